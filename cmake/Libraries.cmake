@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# lib::NAME, for the pkg-config modules that follow it.
+function(busline_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+busline_library(av libavformat libavcodec libavutil libswresample)
+busline_library(benchmark benchmark)
+busline_library(bullet bullet)
+busline_library(crypto libcrypto)
+busline_library(curl libcurl)
+busline_library(fmt fmt)
+busline_library(gles glesv2)
+busline_library(gtest gtest_main gmock)
+busline_library(httplib cpp-httplib)
+busline_library(openal openal)
+busline_library(sdl sdl2 SDL2_image)
+busline_library(sqlite sqlite3)
+busline_library(text freetype2 harfbuzz)
