@@ -1,0 +1,109 @@
+#include "engine/core/settings_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/math.h"
+
+namespace busline {
+namespace {
+
+using nlohmann::json;
+
+/// Members that are neither a number nor a text are dropped.
+std::optional<SettingsStore::Values> ReadValues(const std::filesystem::path& path) {
+    const json document = json::parse(ReadFile(path).value_or(""), nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    SettingsStore::Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            values[key] = RoundToInt(value.get<double>());
+        } else if (value.is_number_float()) {
+            values[key] = static_cast<float>(Clamp(value.get<double>(), -kFloatMax, kFloatMax));
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        }
+    }
+    return values;
+}
+
+std::string ToText(const SettingsStore::Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& held) { document[key] = held; }, value);
+    }
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+SettingsStore& Store() { return *Engine::Find<SettingsStore>(); }
+
+}  // namespace
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder)
+    : file(folder / "saved-settings.json"), spare(folder / "saved-settings.spare.json") {
+    Load();
+    writer = std::jthread([this](const std::stop_token& stop) { WriteSnapshots(stop); });
+}
+
+SettingsStore::~SettingsStore() { Save(); }
+
+void SettingsStore::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    std::optional<Values> read = ReadValues(file);
+    if (!read) {
+        const std::string aside = file.string() + ".damaged";
+        std::filesystem::rename(file, aside, error);
+        read = ReadValues(spare);
+        Log::Warning("[SavedSettings] {} cannot be read and was set aside as {}. {}", file.string(), aside,
+                     read ? "The last good copy is used." : "There is no good copy.");
+        newest = read;
+    }
+    values = std::move(read).value_or(Values{});
+}
+
+void SettingsStore::Save() {
+    std::optional<Values> snapshot = values;
+    {
+        const std::scoped_lock lock(mutex);
+        std::swap(newest, snapshot);
+    }
+    snapshotWaiting.notify_one();
+}
+
+void SettingsStore::WriteSnapshots(const std::stop_token& stop) {
+    // A stop ends the loop only once no snapshot is waiting.
+    std::unique_lock lock(mutex);
+    while (snapshotWaiting.wait(lock, stop, [this] { return newest.has_value(); })) {
+        const Values snapshot = *std::exchange(newest, std::nullopt);
+        lock.unlock();
+        Write(snapshot);
+        lock.lock();
+    }
+}
+
+void SettingsStore::Write(const Values& snapshot) {
+    std::string text = ToText(snapshot);
+    if (text == onDisk) return;
+    std::error_code error = WriteFileAtomically(file, text);
+    if (!error) error = WriteFileAtomically(spare, text);
+
+    if (error && !isFailing) Log::Error("[SavedSettings] {} cannot be written: {}.", file.string(), error.message());
+    isFailing = static_cast<bool>(error);
+    onDisk = error ? "" : std::move(text);
+}
+
+const SavedValue* SavedSettings::Find(std::string_view key) {
+    const SettingsStore::Values& values = Store().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+void SavedSettings::Set(std::string_view key, SavedValue value) {
+    Store().values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SavedSettings::Delete(std::string_view key) { Store().values.erase(std::string(key)); }
+void SavedSettings::Save() { Store().Save(); }
+
+}  // namespace busline
