@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace busline {
+
+/// Pixels in memory with straight alpha, row 0 at the top. Any thread may use one.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = kClear)
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height, Pack(fill)) {}
+
+    /// PNG or JPEG. Nothing for malformed data or an unreasonable size.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Shapes and gradients; text and filters are not drawn. A side given as 0 keeps the drawing's proportions.
+    static std::optional<Bitmap> FromSvg(std::string_view svg, int width, int height = 0);
+    std::string EncodePng() const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    const std::vector<Color32>& Pixels() const { return pixels; }
+
+    /// Lays `color` over a pixel. Outside the bitmap nothing happens.
+    void Blend(int x, int y, Color color);
+    void Blend(const Bitmap& other, IVec2 topLeft, Color tint = kWhite);
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+}  // namespace busline

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace busline {
+
+/// A mesh with its material: one slot of a renderer.
+struct Surface {
+    MeshPtr mesh;
+    MaterialPtr material;
+};
+
+using Model = std::vector<Surface>;
+
+/// Values that one renderer uses in place of its materials', without copying them.
+struct PropertyBlock {
+    std::optional<Color> color;
+    std::optional<Color> emissionColor;
+    std::optional<Vec2> textureOffset;
+    TexturePtr texture;
+};
+
+/// Draws a model at its object while it is enabled.
+class MeshRenderer : public Component {
+public:
+    PropertyBlock overrides;
+    bool castsShadows = true;
+    bool receivesShadows = true;
+    /// Metres from the camera to the bounds between which it is drawn, for levels of detail.
+    float minDistance = 0;
+    float maxDistance = kFloatMax;
+
+    const Model& GetModel() const { return model; }
+    void SetModel(Model newModel);
+
+    int SlotCount() const { return static_cast<int>(model.size()); }
+    const MaterialPtr& SharedMaterial(int slot = 0) const { return model.at(slot).material; }
+    void SetSharedMaterial(int slot, MaterialPtr material);
+    /// The slot's material, copied for this renderer alone the first time.
+    Material& MaterialInstance(int slot = 0);
+
+    Bounds WorldBounds() const;
+
+private:
+    Model model;
+};
+
+MeshRenderer& AddModel(SceneObject& object, Model model);
+
+}  // namespace busline

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace busline {
+
+enum class Wrap { Repeat, Clamp };
+
+struct TextureOptions {
+    Wrap wrap = Wrap::Repeat;
+    bool mipmaps = true;
+};
+
+/// A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
+/// Any thread may make one; it reaches the graphics card when it is first drawn.
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, TextureOptions options = {}) : bitmap(std::move(bitmap)), options(options) {}
+
+    IVec2 Size() const { return {bitmap.Width(), bitmap.Height()}; }
+    const Bitmap& Pixels() const { return bitmap; }
+    const TextureOptions& Options() const { return options; }
+
+    /// For a picture that changes. Main thread only.
+    Bitmap& Edit() {
+        ++revision;
+        return bitmap;
+    }
+    int Revision() const { return revision; }
+
+private:
+    Bitmap bitmap;
+    TextureOptions options;
+    int revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+inline TexturePtr MakeTexture(Bitmap bitmap, TextureOptions options = {}) {
+    return std::make_shared<Texture>(std::move(bitmap), options);
+}
+
+/// A texture for a `Camera` to draw into.
+TexturePtr MakeRenderTexture(IVec2 size);
+
+}  // namespace busline
