@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "kits/vehicle/add_on.h"
+
+namespace busline {
+
+/// A diesel behind a torque converter: it never stalls, and it revs ahead of the wheels when pulling away.
+class VehicleEngine : public VehicleAddOn {
+public:
+    float idleRpm = 650;
+    float maxRpm = 2700;
+    float converterRpm = 1500;  ///< What full throttle reaches against standing wheels.
+    float maxTorque = 950;      ///< N·m.
+    /// The share of `maxTorque` over the revs.
+    Curve torqueCurve = Curve::Linear({{600, 0.6f}, {1200, 0.95f}, {1500, 1}, {2000, 0.95f}, {2700, 0.7f}});
+    float dragTorque = 130;  ///< Engine braking at `maxRpm`.
+    float crankTime = 0.7f;  ///< Seconds from the key to the first beat.
+
+    /// Clearing it stops the engine; setting it skips the starter.
+    bool isRunning = false;
+    float rpm = 0;
+
+    /// The starter begins to turn.
+    Event<> Cranked;
+
+    /// Nothing while it runs or cranks.
+    void StartEngine();
+    void StopEngine();
+    bool IsCranking() const { return cranking.IsRunning(); }
+
+    /// Advances the revs and gives the torque at the flywheel, negative while it holds the vehicle back.
+    /// `shaftRpm` is the speed at which the wheels turn the gearbox's input; nothing out of gear.
+    float Run(float throttle, std::optional<float> shaftRpm, float deltaTime);
+
+private:
+    Routine Crank();
+
+    RoutineHandle cranking;
+};
+
+}  // namespace busline
