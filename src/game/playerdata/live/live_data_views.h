@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+
+namespace busline {
+
+class Slider;
+class Text;
+
+using TextList = std::vector<Ref<Text>>;
+
+/// The numbers that the live counters show.
+struct CounterValues {
+    int coins = 0;
+    int gems = 0;
+    int xp = 0;
+    int level = 0;
+
+    bool operator==(const CounterValues&) const = default;
+};
+
+/// What a scene shows of the live store. Any element may be missing or already destroyed.
+struct LiveDataViews {
+    TextList coinTexts, gemTexts, xpTexts, levelTexts;
+    std::vector<Ref<Slider>> xpBars;
+    Ref<SceneObject> loadingPanel;
+    Ref<Slider> loadingBar;
+    Ref<Text> loadingText;
+
+    void ShowCounters(const CounterValues& values) const;
+    /// Shows the overlay with an empty bar.
+    void BeginLoading(std::string_view status) const;
+    void ShowLoadingStatus(std::string_view status) const;
+    void ShowLoadingProgress(float fraction) const;
+    void EndLoading() const { SetActive(loadingPanel, false); }
+};
+
+void ShowInAll(const TextList& labels, std::string_view text);
+
+}  // namespace busline

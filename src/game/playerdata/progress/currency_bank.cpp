@@ -1,0 +1,45 @@
+#include "game/playerdata/progress/currency_bank.h"
+
+#include "game/playerdata/live/live_data_manager.h"
+
+namespace busline {
+namespace {
+
+void StoreBalance(const SavedKey<int>& key, int amount, const Event<int>& changed) {
+    key.SetAndSave(std::max(amount, 0));
+    changed.Raise(key.Get());
+}
+
+void ScheduleServerSave() {
+    if (auto* liveData = LiveDataManager::Instance()) liveData->TriggerAutoSave();
+}
+
+int Less(int balance, int cost) { return RoundToInt(static_cast<double>(balance) - cost); }
+
+}  // namespace
+
+bool CurrencyBank::SpendCoins(int cost) {
+    if (!CanAffordCoins(cost)) return false;
+    SetCoins(Less(Coins(), cost));
+    return true;
+}
+
+bool CurrencyBank::SpendGems(int cost) {
+    if (!CanAffordGems(cost)) return false;
+    SetGems(Less(Gems(), cost));
+    return true;
+}
+
+void CurrencyBank::SetCoins(int amount) {
+    SetCoinsWithoutBackendSync(amount);
+    ScheduleServerSave();
+}
+
+void CurrencyBank::SetGems(int amount) {
+    StoreBalance(kGems, amount, OnGemsChanged);
+    ScheduleServerSave();
+}
+
+void CurrencyBank::SetCoinsWithoutBackendSync(int amount) { StoreBalance(kCoins, amount, OnCoinsChanged); }
+
+}  // namespace busline

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "game/shell/scene_names.h"
+
+namespace busline {
+
+class Camera;
+class Canvas;
+class FirstTimeCameraIntro;
+class Scene;
+class Slider;
+class Text;
+
+/// 1 until the wait for the first drive's overhead shot has ended once. Not the same key as `kFirstRunDone`.
+inline const SavedKey<int> kFirstCameraWaitDue{"FirstTimeUser", 1};
+
+/// Consumes the play request when the world scene loads, and brings the map in behind the loading panel.
+class GameBootstrap : public Component {
+public:
+    float delayBeforeLoadingPlayable = 0.1f;  ///< Seconds.
+    bool autoFixShadersAfterLoad = true;      ///< For downloaded maps.
+    float shaderRefreshDelay = 0.5f;          ///< Seconds.
+
+    /// All optional.
+    Ref<SceneObject> loadingPanel;
+    Ref<Slider> loadingBar;
+    Ref<Text> loadingText;
+    Ref<Text> percentageText;
+    Ref<Canvas> gameCanvas;  ///< The driving controls.
+
+    std::string offroadSceneName = kOffroadMap;
+    std::string offroadFetchableKey = kOffroadContentKey;
+    std::string rozuzoruSceneName = kRozuzoruMap;
+    std::string rozuzoruFetchableKey = kRozuzoruContentKey;
+
+    bool enableFirstTimeCameraCheck = true;
+    float targetCameraHeight = 20;  ///< Metres.
+    float cameraWaitLimit = 15;     ///< Real seconds, after which the drive starts wherever the camera is.
+    Ref<Camera> mainCamera;         ///< The scene's main camera when unset.
+    std::string engineStartGuideTag = "EngineStartGuide";
+
+    /// Lets the next load of the world scene boot again.
+    static void ResetBootFlag();
+    static void CleanupPrefs();
+    static void PrintCurrentState();
+    std::string GetFetchableKey(const std::string& sceneName) const;
+
+private:
+    void OnCreate() override;
+    void DeclineBoot();
+
+    Routine Boot(bool useFetchables);
+    static Routine UnloadAllExceptPersistent();
+    Routine LoadSceneViaFetchables(std::string sceneName);
+    Routine LoadSceneViaSceneManager(std::string sceneName);
+    Routine Finish(Ref<Scene> level);
+    Routine Fail(std::string status);
+
+    bool IsCameraWaitDue() const;
+    Routine WaitForCameraHeight();
+    FirstTimeCameraIntro* FindCameraIntro() const;
+    Task<bool> WaitForOverheadShot(float deadline);
+
+    void ShowLoadingPanel(bool show);
+    void UpdateLoadingUI(float progress, std::string_view status);
+    void HideLoadingUI();
+
+    static inline Static<bool> hasBooted{false};
+};
+
+}  // namespace busline

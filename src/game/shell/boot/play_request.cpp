@@ -1,0 +1,16 @@
+#include "game/shell/boot/play_request.h"
+
+#include "game/shell/boot/game_bootstrap.h"
+
+namespace busline {
+
+bool IsFetchableScene(std::string_view map) { return map == kOffroadMap || map == kRozuzoruMap; }
+
+void RequestPlay(const std::string& map) {
+    kNextPlayableScene.Set(map);
+    kUseFetchables.Set(IsFetchableScene(map) ? 1 : 0);
+    kFromMenuFlow.SetAndSave(1);
+    GameBootstrap::ResetBootFlag();
+}
+
+}  // namespace busline
