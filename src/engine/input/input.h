@@ -59,10 +59,14 @@ struct Text {
 struct Scroll {
     float notches;  ///< Positive away from the player.
 };
+/// A reading of the accelerometer, as `Input::Tilt` gives it.
+struct Gravity {
+    Vec3 g;
+};
 /// The window lost the keyboard and the pointer: everything is let go.
 struct FocusLost {};
 
-using Report = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Scroll, FocusLost>;
+using Report = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Scroll, Gravity, FocusLost>;
 
 }  // namespace input
 

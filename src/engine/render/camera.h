@@ -3,11 +3,17 @@
 #include <array>
 
 #include "engine/core/scene_object.h"
-#include "engine/render/texture.h"
+#include "engine/render/material.h"
 
 namespace busline {
 
 inline constexpr const char* kMainCameraTag = "MainCamera";
+
+/// Gives the camera on its object a sky other than the scene's.
+class Skybox : public Component {
+public:
+    MaterialPtr material;
+};
 
 /// Looks along its object's z axis. Its geometry works without a window.
 class Camera : public Component {
@@ -34,6 +40,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// Whether any of the box may lie inside the view.
     bool Sees(const Bounds& bounds) const;
+    /// From the world to the view's clip space.
+    Mat4 ViewProjection() const;
 };
 
 }  // namespace busline

@@ -8,15 +8,29 @@
 
 namespace busline {
 
-/// The names of the shaders in `resources/shaders`.
+/// The names of the shaders.
 namespace shaders {
 inline constexpr const char* kLit = "Lit";      ///< Ambient, sun, spot lights and fog.
 inline constexpr const char* kUnlit = "Unlit";  ///< Colour, texture and fog.
-inline constexpr const char* kSky = "Sky";      ///< For `RenderSettings::skybox`.
+/// For `RenderSettings::skybox`, whose texture runs around the compass and from the horizon to the zenith. A mesh
+/// with this shader is drawn on the sky, around the camera and infinitely far away.
+inline constexpr const char* kSky = "Sky";
 inline constexpr const char* kError = "Error";  ///< Magenta; stands in for an unknown name.
 }  // namespace shaders
 
+/// A way of colouring surfaces.
+struct Shader {
+    enum class Kind { Lit, Unlit, Sky, Error };
+
+    std::string_view name;
+    Kind kind;
+
+    /// The running game's shader of that name, if it has one.
+    static const Shader* Find(std::string_view name);
+};
+
 inline constexpr const char* kEmissionKeyword = "_EMISSION";
+inline constexpr const char* kNoHighlightsKeyword = "_SPECULARHIGHLIGHTS_OFF";  ///< Switches `gloss` off.
 
 enum class Blend {
     Opaque,
@@ -42,6 +56,8 @@ struct Material {
     /// Wins over a surface that it lies on, the higher the more: road markings 1, shadows on them 2.
     int decalLevel = 0;
     std::set<std::string, std::less<>> keywords;
+    /// What draws it: found by the name in `shader` when it is first drawn, and kept from then on.
+    const Shader* boundShader = nullptr;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

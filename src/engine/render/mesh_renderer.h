@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,12 +24,14 @@ struct PropertyBlock {
     std::optional<Color> emissionColor;
     std::optional<Vec2> textureOffset;
     TexturePtr texture;
+    TexturePtr emissionMap;
 };
 
 /// Draws a model at its object while it is enabled.
 class MeshRenderer : public Component {
 public:
     PropertyBlock overrides;
+    std::map<int, PropertyBlock> slotOverrides;  ///< A slot that has a block here ignores `overrides`.
     bool castsShadows = true;
     bool receivesShadows = true;
     /// Metres from the camera to the bounds between which it is drawn, for levels of detail.
@@ -44,10 +47,23 @@ public:
     /// The slot's material, copied for this renderer alone the first time.
     Material& MaterialInstance(int slot = 0);
 
-    Bounds WorldBounds() const;
+    const Bounds& WorldBounds() const;
+    /// Whether the main camera has it in view.
+    bool IsVisible() const;
+
+    /// Those that are active and enabled, in no order.
+    static const std::vector<MeshRenderer*>& Enabled();
 
 private:
+    void OnEnable() override;
+    void OnMoved() override { areBoundsStale = true; }
+    void OnDisable() override;
+
     Model model;
+    std::vector<const Material*> instances;
+    size_t listIndex = 0;
+    mutable Bounds worldBounds;
+    mutable bool areBoundsStale = true;
 };
 
 MeshRenderer& AddModel(SceneObject& object, Model model);

@@ -19,6 +19,8 @@ class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {}) : bitmap(std::move(bitmap)), options(options) {}
 
+    int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
+
     IVec2 Size() const { return {bitmap.Width(), bitmap.Height()}; }
     const Bitmap& Pixels() const { return bitmap; }
     const TextureOptions& Options() const { return options; }

@@ -1,0 +1,69 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/statics.h"
+#include "engine/render/camera.h"
+
+namespace busline {
+namespace {
+
+Static<std::vector<MeshRenderer*>> enabledRenderers;
+
+}  // namespace
+
+void MeshRenderer::SetModel(Model newModel) {
+    model = std::move(newModel);
+    instances.assign(model.size(), nullptr);
+    areBoundsStale = true;
+}
+
+void MeshRenderer::SetSharedMaterial(int slot, MaterialPtr material) {
+    if (material.get() != instances.at(slot)) instances[slot] = nullptr;
+    model[slot].material = std::move(material);
+}
+
+Material& MeshRenderer::MaterialInstance(int slot) {
+    MaterialPtr& material = model.at(slot).material;
+    if (!instances[slot]) {
+        material = MakeMaterial(material ? *material : Material{});
+        instances[slot] = material.get();
+    }
+    return *material;
+}
+
+const Bounds& MeshRenderer::WorldBounds() const {
+    if (areBoundsStale || !IsActiveAndEnabled()) {
+        Bounds local;
+        for (const Surface& surface : model) {
+            if (surface.mesh) local.Include(surface.mesh->LocalBounds());
+        }
+        worldBounds = local.Transformed(Owner().WorldMatrix());
+        areBoundsStale = false;
+    }
+    return worldBounds;
+}
+
+bool MeshRenderer::IsVisible() const {
+    const Camera* camera = Camera::Main();
+    return IsActiveAndEnabled() && camera && camera->Sees(WorldBounds());
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return *enabledRenderers; }
+
+void MeshRenderer::OnEnable() {
+    areBoundsStale = true;
+    listIndex = enabledRenderers->size();
+    enabledRenderers->push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    MeshRenderer* last = enabledRenderers->back();
+    (*enabledRenderers)[listIndex] = last;
+    last->listIndex = listIndex;
+    enabledRenderers->pop_back();
+}
+
+MeshRenderer& AddModel(SceneObject& object, Model model) {
+    return object.Add<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetModel(std::move(model)); });
+}
+
+}  // namespace busline
