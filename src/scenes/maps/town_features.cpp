@@ -1,0 +1,7 @@
+#include "scenes/maps/town.h"
+
+namespace busline {
+
+std::vector<TownFeature> TownFeatures() { return {}; }
+
+}  // namespace busline
