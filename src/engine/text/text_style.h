@@ -33,7 +33,7 @@ struct TextStyle {
     bool wraps = true;
     Fit fit = Fit::Shrink;
     float minScale = 0.5f;
-    /// Obeys `<b>`, `<color=#RRGGBB>` (or a name) and `<size=40>` (or 120%). Off for what a player or a server wrote.
+    /// Obeys `<b>`, `<br>`, `<color=#RRGGBB>` (or a name) and `<size=40>` (or 120%). Off for what outsiders wrote.
     bool isRich = true;
     float lineSpacing = 1;
     float letterSpacing = 0;  ///< A fraction of the size.
