@@ -2,15 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "game/playerdata/links/online_settings.h"
+#include "game/shell/scene_names.h"
 
 namespace busline {
-namespace {
-
-constexpr std::string_view kEntryScene = "LogCheck";
-
-}  // namespace
 
 void NetworkChecker::OnCreate() {
     SetActive(popupMassage, false);
@@ -42,7 +39,9 @@ Routine NetworkChecker::ProbeLoop() {
 
 // The probe is no part of the loop's routine, so a retry that stops the loop cannot leave `isChecking` set.
 void NetworkChecker::CheckOnce() {
-    if (std::exchange(isChecking, true)) return;
+    if (isChecking) return;
+    if (Device::Get().reachability == Reachability::None) return ApplyConnectivity(false);
+    isChecking = true;
     const HttpOptions options{.timeout = static_cast<float>(requestTimeout), .headers = {"Cache-Control: no-cache"}};
     Http::Head(probeUrl, options).WhenDone(this, [this](const Operation<HttpReply>& probe) {
         isChecking = false;
