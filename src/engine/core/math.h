@@ -66,6 +66,7 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 int SaturatingAdd(int a, int b);
+inline int SaturatingSubtract(int a, int b) { return RoundToInt(static_cast<double>(a) - b); }
 bool Approximately(float a, float b);
 
 /// Wraps into 0..length.

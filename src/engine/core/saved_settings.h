@@ -30,6 +30,7 @@ public:
     explicit SavedKey(std::string name, T fallback = {}) : name(std::move(name)), fallback(std::move(fallback)) {}
 
     const std::string& Name() const { return name; }
+    const T& Default() const { return fallback; }
     bool Exists() const { return SavedSettings::Find(name) != nullptr; }
     T Get() const { return GetOr(fallback); }
 

@@ -8,6 +8,8 @@
 
 namespace busline {
 
+class ProfileManager;
+
 /// The live store: changes the saved progress, rolls the scene's counters toward it and mirrors it to the server.
 class LiveDataManager : public Singleton<LiveDataManager> {
 public:
@@ -87,8 +89,10 @@ private:
     void OnFrame() override;
 
     bool Unlock(const SavedKey<std::string>& list, int id, int coinCost, int gemCost);
+    void CommitList(const SavedKey<std::string>& list);
     Routine SaveAfterDelay();
     Routine SaveFullProfile();
+    Task<bool> PullProfile(ProfileManager* profiles);
 
     CounterValues target;
     CounterValues displayed;

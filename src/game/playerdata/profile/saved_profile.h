@@ -2,12 +2,22 @@
 
 #include "game/playerdata/profile/profile_data.h"
 
-// The profile as the saved settings hold it.
+// The profile as the saved settings hold it, and how far the server has followed it.
 namespace busline {
 
 ProfileDataV2 BuildProfileFromPrefs();
 /// Writes and saves everything but the distance. A missing group leaves its keys as they are.
 void SaveProfileToPrefs(const ProfileDataV2& profile);
 ProfileDataV2 NewPlayerProfile(std::string phoneNumber, std::string name);
+
+/// The number that the saved progress belongs to. Under any other, the server's profile takes its place.
+inline const SavedKey<std::string> kSyncedNumber{"SyncedNumber"};
+
+/// Equal for two profiles exactly when they hold the same progress.
+std::string ProgressStamp(ProfileDataV2 profile);
+/// Notes that the server holds this profile.
+void MarkOnServer(const ProfileDataV2& profile);
+/// Whether the saved progress differs from what the server last confirmed, whoever changed it and in whichever run.
+bool HasUnsentProgress();
 
 }  // namespace busline

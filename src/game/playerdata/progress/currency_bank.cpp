@@ -14,19 +14,17 @@ void ScheduleServerSave() {
     if (auto* liveData = LiveDataManager::Instance()) liveData->TriggerAutoSave();
 }
 
-int Less(int balance, int cost) { return RoundToInt(static_cast<double>(balance) - cost); }
-
 }  // namespace
 
 bool CurrencyBank::SpendCoins(int cost) {
     if (!CanAffordCoins(cost)) return false;
-    SetCoins(Less(Coins(), cost));
+    SetCoins(SaturatingSubtract(Coins(), cost));
     return true;
 }
 
 bool CurrencyBank::SpendGems(int cost) {
     if (!CanAffordGems(cost)) return false;
-    SetGems(Less(Gems(), cost));
+    SetGems(SaturatingSubtract(Gems(), cost));
     return true;
 }
 

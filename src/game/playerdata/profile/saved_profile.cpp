@@ -1,0 +1,89 @@
+#include "game/playerdata/profile/saved_profile.h"
+
+#include "game/playerdata/progress/progress_keys.h"
+
+namespace busline {
+namespace {
+
+const SavedKey<std::string> kSyncedProgress{"SyncedProgress"};
+
+/// Names the saved list of one category of a group.
+using CategoryKey = SavedKey<std::string> (*)(std::string_view category);
+
+template <class Group>
+Group LoadGroup(CategoryKey keyOf) {
+    Group group;
+    detail::ForEachField(group, [&](std::string_view category, IdList& ids) { ids = LoadArray(keyOf(category)); });
+    return group;
+}
+
+template <class Group>
+void SaveGroup(CategoryKey keyOf, const std::optional<Group>& group) {
+    if (!group) return;
+    detail::ForEachField(*group, [&](std::string_view category, const IdList& ids) { SaveArray(keyOf(category), ids); });
+}
+
+}  // namespace
+
+ProfileDataV2 BuildProfileFromPrefs() {
+    return {.phone_number = kPhoneNumber.Get(),
+            .name = kPlayerName.Get(),
+            .xp = kXP.Get(),
+            .level = kLevel.Get(),
+            .lastmission = kLastMission.Get(),
+            .avatarindex = kAvatarIndex.Get(),
+            .buses = LoadArray(kOwnedBuses),
+            .horns = LoadArray(kOwnedHorns),
+            .paints = LoadArray(kOwnedPaints),
+            .coins = kCoins.Get(),
+            .gems = kGems.Get(),
+            .accessories = LoadGroup<AccessoriesData>(OwnedAccessories),
+            .interior = LoadGroup<InteriorData>(OwnedInterior),
+            .totaldistance = kTotalDistance.Get()};
+}
+
+void SaveProfileToPrefs(const ProfileDataV2& profile) {
+    kPhoneNumber.Set(profile.phone_number);
+    kPlayerName.Set(profile.name);
+    kCoins.Set(profile.coins);
+    kGems.Set(profile.gems);
+    kXP.Set(profile.xp);
+    kLevel.Set(profile.level);
+    kLastMission.Set(profile.lastmission);
+    kAvatarIndex.Set(profile.avatarindex);
+    SaveArray(kOwnedBuses, profile.buses);
+    SaveArray(kOwnedHorns, profile.horns);
+    SaveArray(kOwnedPaints, profile.paints);
+    SaveGroup(OwnedAccessories, profile.accessories);
+    SaveGroup(OwnedInterior, profile.interior);
+    SavedSettings::Save();
+}
+
+ProfileDataV2 NewPlayerProfile(std::string phoneNumber, std::string name) {
+    return {.phone_number = std::move(phoneNumber),
+            .name = std::move(name),
+            .level = 1,
+            .buses = ParseIntArray(kOwnedBuses.Default()),
+            .horns = ParseIntArray(kOwnedHorns.Default()),
+            .paints = ParseIntArray(kOwnedPaints.Default()),
+            .coins = 1000,
+            .gems = 75,
+            .accessories = AccessoriesData{},
+            .interior = InteriorData{}};
+}
+
+std::string ProgressStamp(ProfileDataV2 profile) {
+    profile.totaldistance = 0;  // The server keeps its own sum.
+    return ToJson(profile);
+}
+
+void MarkOnServer(const ProfileDataV2& profile) {
+    // A reply may come after the player has entered another number.
+    if (profile.phone_number != kPhoneNumber.Get()) return;
+    kSyncedNumber.Set(profile.phone_number);
+    kSyncedProgress.SetAndSave(ProgressStamp(profile));
+}
+
+bool HasUnsentProgress() { return ProgressStamp(BuildProfileFromPrefs()) != kSyncedProgress.Get(); }
+
+}  // namespace busline
