@@ -1,6 +1,6 @@
 #include "game/playerdata/live/live_data_binders.h"
 
-#include "engine/ui/text.h"
+#include "engine/ui/label.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/progress/currency_bank.h"
@@ -33,7 +33,7 @@ Routine MainMenuLiveRefresh::Refresh() {
 void CoinTextBinder::Handle(int value) { ShowInAll({label}, std::to_string(value)); }
 
 void CoinTextBinder::OnEnable() {
-    if (!label) label = Owner().Get<Text>();
+    if (!label) label = Owner().Get<Label>();
     auto* bank = CurrencyBank::Instance();
     if (!bank) return;
     bank->OnCoinsChanged.Add(this, &CoinTextBinder::Handle);

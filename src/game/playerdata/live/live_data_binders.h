@@ -8,7 +8,7 @@ namespace busline {
 class LiveDataUIBinder : public Component {
 public:
     LiveDataViews views;
-    TextList nameTexts;
+    LabelList nameTexts;
 
 private:
     void OnEnable() override { TryBind(); }
@@ -28,7 +28,7 @@ class MainMenuLiveRefresh : public Component {
 /// Keeps a label showing the bank's coins.
 class CoinTextBinder : public Component {
 public:
-    Ref<Text> label;  ///< The one on its own object when unset.
+    Ref<Label> label;  ///< The one on its own object when unset.
 
     void Handle(int value);
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
-#include "engine/device/application.h"
+#include "engine/device/device.h"
 #include "engine/ui/slider.h"
 #include "game/menus/profile/avatar_profile_ui_manager.h"
 
@@ -19,13 +19,14 @@ int RollToward(int shown, int target, int step) {
 void LiveDataManager::OnCreate() {
     if (!ClaimAcrossLoads()) return;
     Log::Info("========== [LiveDataManager] Starting ==========");
-    Log::Info("Platform: {}, version {}, data in {}", Application::Platform(), Application::Version(),
+    Log::Info("Platform: {}, version {}, data in {}", Device::Get().info.isHandheld ? "handheld" : "desktop", Device::Get().info.appVersion,
               Engine::Current().DataPath().string());
     Log::Info("================================================");
     Scenes::Unloaded.Add(this, [this] { views.coinTexts = views.gemTexts = views.xpTexts = views.levelTexts = {}; });
     SetActive(loadingPanel, false);
     if (!loadingBar) return;
-    loadingBar->SetRange(0, 1);
+    loadingBar->minValue = 0;
+    loadingBar->maxValue = 1;
     loadingBar->SetValue(0);
 }
 
@@ -59,7 +60,7 @@ void LiveDataManager::BindUI(LiveDataViews sceneViews) {
     RefreshUI();
 }
 
-void LiveDataManager::BindNameTexts(TextList labels) {
+void LiveDataManager::BindNameTexts(LabelList labels) {
     nameTexts = std::move(labels);
     RefreshNameUI();
     auto* profilePanel = FindFirst<AvatarProfileUIManager>();

@@ -52,7 +52,7 @@ public:
     void UnlockPaint(int paintId, int coinCost, int gemCost);
 
     void BindUI(LiveDataViews sceneViews);
-    void BindNameTexts(TextList labels);
+    void BindNameTexts(LabelList labels);
     /// Does nothing unless that panel is the bound one.
     void UnbindUI(const SceneObject* loadingPanelFromScene);
     /// The counters jump to the saved values.
@@ -97,7 +97,7 @@ private:
     CounterValues target;
     CounterValues displayed;
     LiveDataViews views;
-    TextList nameTexts;
+    LabelList nameTexts;
 
     bool isSaving = false;
     RoutineHandle pendingAutoSave;

@@ -1,14 +1,16 @@
 #include "game/playerdata/live/live_data_views.h"
 
 #include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/label.h"
 #include "game/playerdata/progress/xp_curve.h"
 
 namespace busline {
 
-void ShowInAll(const TextList& labels, std::string_view text) {
-    for (Text* label : labels) {
-        if (label) label->SetPlainText(std::string(text));
+void ShowInAll(const LabelList& labels, std::string_view text) {
+    for (Label* label : labels) {
+        if (!label) continue;
+        label->text = text;
+        label->style.isRich = false;
     }
 }
 
@@ -20,7 +22,8 @@ void LiveDataViews::ShowCounters(const CounterValues& values) const {
     ShowInAll(xpTexts, fmt::format("{} / {} XP", values.xp, need));
     for (Slider* bar : xpBars) {
         if (!bar) continue;
-        bar->SetRange(0, static_cast<float>(need));
+        bar->minValue = 0;
+        bar->maxValue = static_cast<float>(need);
         bar->SetValue(static_cast<float>(values.xp));
     }
 }

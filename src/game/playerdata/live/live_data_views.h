@@ -7,10 +7,10 @@
 
 namespace busline {
 
+class Label;
 class Slider;
-class Text;
 
-using TextList = std::vector<Ref<Text>>;
+using LabelList = std::vector<Ref<Label>>;
 
 /// The numbers that the live counters show.
 struct CounterValues {
@@ -24,11 +24,11 @@ struct CounterValues {
 
 /// What a scene shows of the live store. Any element may be missing or already destroyed.
 struct LiveDataViews {
-    TextList coinTexts, gemTexts, xpTexts, levelTexts;
+    LabelList coinTexts, gemTexts, xpTexts, levelTexts;
     std::vector<Ref<Slider>> xpBars;
     Ref<SceneObject> loadingPanel;
     Ref<Slider> loadingBar;
-    Ref<Text> loadingText;
+    Ref<Label> loadingText;
 
     void ShowCounters(const CounterValues& values) const;
     /// Shows the overlay with an empty bar.
@@ -38,6 +38,7 @@ struct LiveDataViews {
     void EndLoading() const { SetActive(loadingPanel, false); }
 };
 
-void ShowInAll(const TextList& labels, std::string_view text);
+/// As plain text: a name may come from the server.
+void ShowInAll(const LabelList& labels, std::string_view text);
 
 }  // namespace busline

@@ -2,11 +2,12 @@
 
 #include "engine/core/core.h"
 #include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/persistent_singleton.h"
 
 namespace busline {
 
 /// A view of the saved coins and gems, with spend checks and change events. It stores nothing itself.
-class CurrencyBank : public Singleton<CurrencyBank> {
+class CurrencyBank : public PersistentSingleton<CurrencyBank> {
 public:
     Event<int> OnCoinsChanged;
     Event<int> OnGemsChanged;
@@ -24,9 +25,6 @@ public:
     void SetCoins(int amount);
     void SetGems(int amount);
     void SetCoinsWithoutBackendSync(int amount);
-
-private:
-    void OnCreate() override { ClaimAcrossLoads(); }
 };
 
 }  // namespace busline

@@ -2,12 +2,13 @@
 
 #include "engine/core/core.h"
 #include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/persistent_singleton.h"
 #include "game/playerdata/progress/xp_curve.h"
 
 namespace busline {
 
 /// The saved level and XP, with an event for every level gained.
-class LevelSystem : public Singleton<LevelSystem> {
+class LevelSystem : public PersistentSingleton<LevelSystem> {
 public:
     XpCurve curve;
     int maxLevel = kMaxLevel;  ///< 0 or less: no cap.
@@ -28,7 +29,6 @@ public:
     void AddXP(int amount);
 
 private:
-    void OnCreate() override { ClaimAcrossLoads(); }
     void OnStart() override;
     bool IsAtCap() const { return maxLevel > 0 && Level() >= maxLevel; }
 };

@@ -7,10 +7,10 @@ namespace busline {
 
 class Camera;
 class Canvas;
-class FirstTimeCameraIntro;
+class Label;
 class Scene;
 class Slider;
-class Text;
+class VirtualCamera;
 
 /// 1 until the wait for the first drive's overhead shot has ended once. Not the same key as `kFirstRunDone`.
 inline const SavedKey<int> kFirstCameraWaitDue{"FirstTimeUser", 1};
@@ -25,8 +25,8 @@ public:
     /// All optional.
     Ref<SceneObject> loadingPanel;
     Ref<Slider> loadingBar;
-    Ref<Text> loadingText;
-    Ref<Text> percentageText;
+    Ref<Label> loadingText;
+    Ref<Label> percentageText;
     Ref<Canvas> gameCanvas;  ///< The driving controls.
 
     std::string offroadSceneName = kOffroadMap;
@@ -45,25 +45,27 @@ public:
     static void CleanupPrefs();
     static void PrintCurrentState();
     std::string GetFetchableKey(const std::string& sceneName) const;
+    void UpdateLoadingUI(float progress, std::string_view status);
 
 private:
     void OnCreate() override;
-    void DeclineBoot();
+    void DeclineBoot(bool isFromMenu, bool hasTarget);
 
     Routine Boot(bool useFetchables);
     static Routine UnloadAllExceptPersistent();
     Routine LoadSceneViaFetchables(std::string sceneName);
     Routine LoadSceneViaSceneManager(std::string sceneName);
+    Routine MakeActive(Ref<Scene> level, float progress);
     Routine Finish(Ref<Scene> level);
     Routine Fail(std::string status);
 
     bool IsCameraWaitDue() const;
     Routine WaitForCameraHeight();
-    FirstTimeCameraIntro* FindCameraIntro() const;
-    Task<bool> WaitForOverheadShot(float deadline);
+    VirtualCamera* FindTopShot() const;
+    /// Without a `topShot` only the height counts.
+    bool IsCameraOverhead(const VirtualCamera* topShot) const;
 
     void ShowLoadingPanel(bool show);
-    void UpdateLoadingUI(float progress, std::string_view status);
     void HideLoadingUI();
 
     static inline Static<bool> hasBooted{false};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "engine/ui/image.h"
+#include "game/shell/scene_names.h"
+
+namespace busline {
+
+/// Runs the loading scene: once there is a connection, sends a new player to the first drive and others to the menu.
+class LoadingManager : public Component {
+public:
+    Ref<Image> fillImage;  ///< Optional.
+    std::string menuSceneName = kMenuScene;
+    float fakeFillDuration = 2;  ///< Real seconds.
+
+    /// For a new player it also saves the request for the city map.
+    std::string DetermineSceneToLoad() const;
+    void SetFill01(float t01);
+
+private:
+    void OnStart() override { Start(WaitForConnectivityThenLoad()); }
+    Routine WaitForConnectivityThenLoad();
+    Routine LoadMenuSceneAsync();
+};
+
+/// For a button that opens the menu.
+class LoadMenu2 : public Component {
+public:
+    void LoadMenuScene();
+};
+
+}  // namespace busline

@@ -1,0 +1,22 @@
+#include "game/shell/startup/stylish_loading_screen.h"
+
+#include "engine/tween/tween.h"
+
+namespace busline {
+namespace {
+
+/// Of the outline's full reach, which is a quarter of the text's size.
+constexpr float kOutlineShare = 0.2f;
+constexpr float kPulseScale = 1.02f;
+constexpr float kPulseSeconds = 1.5f;
+
+}  // namespace
+
+void StylishLoadingScreen::OnStart() {
+    if (!tipText) return;
+    tipText->style.outlineWidth = kOutlineShare * tipText->style.size / 4;
+    tipText->text = Random().Pick(tips);
+    Tween::Scale(&tipText->Owner(), kPulseScale, kPulseSeconds).With(Ease::InOutSine).PingPong();
+}
+
+}  // namespace busline
