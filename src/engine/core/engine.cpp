@@ -84,6 +84,7 @@ void Engine::StepPhysics() {
     clock.inPhysicsStep = true;
     while (clock.physicsTime + clock.physicsStep <= clock.gameTime) {
         clock.physicsTime += clock.physicsStep;
+        Run(Phase::BeforePhysicsStep);
         world->RunPhysicsStep();
         Run(Phase::PhysicsStep);
         world->scheduler.Resume(Wait::Point::PhysicsStep);

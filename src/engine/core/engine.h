@@ -25,7 +25,8 @@ enum class Phase {
     SceneChanges,
     Input,
     UiEvents,
-    PhysicsStep,  ///< Any number of times a frame.
+    BeforePhysicsStep,  ///< This and the next come any number of times a frame.
+    PhysicsStep,
     Interpolation,
     Tweens,
     CameraRig,

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/scene_object.h"
 
 namespace busline {
+
+class BodyProxy;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 enum class CollisionDetection { Discrete, Continuous };
@@ -19,12 +23,15 @@ public:
     bool interpolates = true;
     CollisionDetection collisionDetection = CollisionDetection::Discrete;
 
+    RigidBody();
+    ~RigidBody() override;
+
     float Mass() const;
     void SetMass(float kilograms);
     /// A kinematic body goes where its object is put and pushes others out of the way.
     bool IsKinematic() const;
     void SetKinematic(bool kinematic);
-    /// In the object's own frame.
+    /// In the object's own frame. It is the middle of the colliders unless set.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 local);
     /// About the object's own axes. It follows from mass and shape unless set.
@@ -45,9 +52,19 @@ public:
     void AddForceAt(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
+    /// Wheels wake their body at every step.
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
+
+private:
+    friend class BodyProxy;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+
+    std::unique_ptr<BodyProxy> proxy;
 };
 
 }  // namespace busline
