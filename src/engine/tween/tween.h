@@ -64,6 +64,26 @@ public:
     Wait operator co_await() const {
         return Until([tween = *this] { return !tween.IsRunning(); });
     }
+
+private:
+    friend class TweenSystem;
+    struct State;
+
+    using Apply = std::function<void(float progress)>;
+
+    /// `begin` runs once the delay is over, and gives what to do with the eased progress.
+    static Tween Launch(SceneObject* object, float duration, std::function<Apply()> begin);
+
+    template <class T, class Get, class Set>
+    static Tween To(SceneObject* object, T to, float duration, Get get, Set set) {
+        return Launch(object, duration, [=]() -> Apply {
+            return [=, from = T{get()}](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); };
+        });
+    }
+
+    Tween Changed(const std::function<void(State&)>& change) const;
+
+    std::weak_ptr<State> state;
 };
 
 }  // namespace busline
