@@ -12,8 +12,7 @@ namespace busline {
 namespace shaders {
 inline constexpr const char* kLit = "Lit";      ///< Ambient, sun, spot lights and fog.
 inline constexpr const char* kUnlit = "Unlit";  ///< Colour, texture and fog.
-/// For `RenderSettings::skybox`, whose texture runs around the compass and from the horizon to the zenith. A mesh
-/// with this shader is drawn on the sky, around the camera and infinitely far away.
+/// For `RenderSettings::skybox`. Its texture's u runs around the compass; v is the sine of the height in the sky.
 inline constexpr const char* kSky = "Sky";
 inline constexpr const char* kError = "Error";  ///< Magenta; stands in for an unknown name.
 }  // namespace shaders

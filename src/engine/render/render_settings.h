@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace busline {
 
@@ -9,6 +9,7 @@ class Scene;
 /// The sky and the air of a scene. Those of the active scene are drawn.
 struct RenderSettings {
     MaterialPtr skybox;
+    Model skyBodies;  ///< Sun, moon and stars: blended over the sky, around the camera and infinitely far away.
 
     bool fog = false;
     Color fogColor = Grey(0.5f);

@@ -1,0 +1,177 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/device/sdl_input.h"
+#include "engine/render/passes/renderer.h"
+
+namespace busline {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr IVec2 kSmallestWindow{480, 270};
+
+[[noreturn]] void Fail(std::string_view what) { throw StartupError(fmt::format("{} ({}).", what, SDL_GetError())); }
+
+/// The connection to the display, or to none.
+class Video {
+public:
+    explicit Video(bool isOffscreen) {
+        SDL_ResetHints();
+        if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (isOffscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // With no display SDL falls back on drawing nowhere, which nobody could play.
+        if (IsOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw StartupError("There is no display to open a window on.");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+
+    static bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, flags);
+    if (!window) Fail("The window could not be opened with OpenGL ES 3.0");
+    if (!options.isOffscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+    return context;
+}
+
+void OpenAccelerometer() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+    }
+}
+
+void MeasureScreen(SDL_Window* window) {
+    IVec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    screen->size = glm::max(size, 1);
+}
+
+}  // namespace
+
+struct Window::Native {
+    explicit Native(const Options& options)
+        : video(options.isOffscreen),
+          window(OpenWindow(options), &SDL_DestroyWindow),
+          context(CreateContext(window.get()), &SDL_GL_DeleteContext) {}
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    Renderer renderer;
+    std::optional<bool> verticalSync;
+};
+
+Window::Window(const Options& options) : native(std::make_unique<Native>(options)) {
+    MeasureScreen(native->window.get());
+    During(Phase::Deliveries, &Window::PollEvents);
+    During(Phase::Draw, &Window::Present);
+    if (Video::IsOffscreen()) return;
+
+    float dotsPerInch = 0;
+    if (SDL_GetDisplayDPI(0, &dotsPerInch, nullptr, nullptr) == 0 && dotsPerInch > 0) screen->dotsPerInch = dotsPerInch;
+    OpenAccelerometer();
+    Device::Get().browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+}
+
+Window::~Window() = default;
+
+void Window::RunUntilQuit() {
+    Engine& engine = Engine::Current();
+    auto lastFrame = SteadyClock::now();
+    auto due = lastFrame;
+    while (!engine.WantsToQuit()) {
+        if (isPutAway) {
+            SDL_WaitEvent(nullptr);
+            PollEvents();
+            lastFrame = SteadyClock::now();
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        engine.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        if (const int rate = Device::Get().targetFrameRate; rate > 0) {
+            due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+Bitmap Window::Capture() {
+    native->renderer.Draw(screen->size);
+    return Renderer::ReadScreen(screen->size);
+}
+
+const FrameStats& Window::Stats() const { return native->renderer.Stats(); }
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        ReportInput(event, native->window.get());
+        if (event.type == SDL_QUIT) Engine::Current().Quit();
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(native->window.get()); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Input::Push(input::FocusLost{}); break;
+            case SDL_WINDOWEVENT_MINIMIZED: SetPutAway(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetPutAway(false); break;
+            default: break;
+        }
+    }
+}
+
+void Window::SetPutAway(bool putAway) {
+    if (std::exchange(isPutAway, putAway) != putAway) Engine::Current().Paused.Raise(putAway);
+}
+
+void Window::Present() {
+    if (!isDrawing) return;
+    native->renderer.Draw(screen->size);
+    if (Video::IsOffscreen()) {
+        Renderer::Finish();  // Nothing else would make the frame pay for its pixels.
+        return;
+    }
+    FollowDevice();
+    SDL_GL_SwapWindow(native->window.get());
+}
+
+void Window::FollowDevice() {
+    const Device& device = Device::Get();
+    if (native->verticalSync != device.verticalSync) {
+        native->verticalSync = device.verticalSync;
+        SDL_GL_SetSwapInterval(device.verticalSync ? 1 : 0);
+    }
+    device.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace busline

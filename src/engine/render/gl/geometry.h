@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/mesh.h"
+#include "engine/render/overlay.h"
+
+namespace busline::gl {
+
+/// Triangles on the graphics card.
+class Geometry {
+public:
+    explicit Geometry(const MeshData& mesh);
+    explicit Geometry(const Overlay& overlay);
+
+    void Draw() const { Draw(0, indexCount); }
+    void Draw(uint32_t firstIndex, uint32_t count) const;
+
+private:
+    Geometry(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList);
+
+    VertexArrayHandle layout;
+    BufferHandle vertices;
+    BufferHandle indices;
+    uint32_t indexCount;
+};
+
+}  // namespace busline::gl

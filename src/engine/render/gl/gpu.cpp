@@ -1,0 +1,39 @@
+#include "engine/render/gl/gpu.h"
+
+namespace busline::gl {
+
+const Program& Gpu::Use(const Variant& variant) {
+    const Program& program = programs.try_emplace(variant, variant).first->second;
+    if (std::exchange(inUse, &program) != &program) program.Use();
+    return program;
+}
+
+void Gpu::Bind(const TexturePtr& texture, Unit unit, Sampling sampling) {
+    // An upload binds the image too, and must not push another off its unit.
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    Image& image = images.Of(texture, *texture);
+    image.Follow(*texture);
+    image.Bind(unit, sampling);
+}
+
+void Gpu::DrawInto(const TexturePtr& texture) {
+    targets.Of(texture, texture->Size(), images.Of(texture, *texture)).Bind();
+}
+
+void Gpu::Draw(const MeshPtr& mesh) {
+    meshes.Of(mesh, mesh->Data()).Draw();
+    Count(mesh->TriangleCount());
+}
+
+void Gpu::Count(int triangles) {
+    stats.triangles += triangles;
+    ++stats.drawCalls;
+}
+
+void Gpu::DropUnused() {
+    targets.DropUnused();
+    stats.meshes = meshes.DropUnused();
+    stats.textures = images.DropUnused();
+}
+
+}  // namespace busline::gl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/image.h"
+#include "engine/render/gl/program.h"
+
+namespace busline::gl {
+
+/// What is kept on the graphics card for each asset, until the asset is gone. Assets know nothing of it, so they may
+/// die on any thread and outlive the window.
+template <class Asset, class Copy>
+class Mirror {
+public:
+    template <class... Args>
+    Copy& Of(const std::shared_ptr<Asset>& asset, const Args&... toMakeIt) {
+        auto found = entries.find(asset.get());
+        if (found != entries.end() && !found->second.asset.expired()) return found->second.copy;
+        return entries.insert_or_assign(asset.get(), Entry{asset, Copy(toMakeIt...)}).first->second.copy;
+    }
+
+    /// Gives how many are left.
+    int DropUnused() {
+        std::erase_if(entries, [](const auto& entry) { return entry.second.asset.expired(); });
+        return static_cast<int>(entries.size());
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<Asset> asset;
+        Copy copy;
+    };
+
+    std::unordered_map<const Asset*, Entry> entries;
+};
+
+/// The graphics card as the passes share it: assets reach it on first use, and every draw is counted.
+class Gpu {
+public:
+    FrameStats stats;
+
+    const Program& Use(const Variant& variant);
+    void Bind(const TexturePtr& texture, Unit unit, Sampling sampling = {});
+    void DrawInto(const TexturePtr& texture);
+    void Draw(const MeshPtr& mesh);
+    void Count(int triangles);
+    void DropUnused();
+
+private:
+    std::map<Variant, Program> programs;
+    const Program* inUse = nullptr;
+    Mirror<const Mesh, Geometry> meshes;
+    Mirror<Texture, Image> images;
+    Mirror<Texture, RenderTarget> targets;
+};
+
+}  // namespace busline::gl

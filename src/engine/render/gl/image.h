@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/texture.h"
+
+namespace busline::gl {
+
+/// The texture units, by what the shaders read from them.
+enum class Unit { Main, Emission, Shadow };
+
+/// How a texture with mipmaps is read. Never anisotropically: that cripples a software rasteriser.
+struct Sampling {
+    bool blendsMipmaps = false;
+    int minMipLevel = 0;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+/// A texture on the graphics card, bottom row first and with its colour multiplied by its alpha.
+class Image {
+public:
+    /// Blank, to be drawn into.
+    Image(IVec2 size, GLenum format);
+    explicit Image(const Texture& texture);
+
+    /// Takes the texture's pixels again if they have been edited.
+    void Follow(const Texture& texture);
+    void Bind(Unit unit, Sampling wanted = {});
+    GLuint Id() const { return handle; }
+
+private:
+    void Upload(const Texture& texture);
+
+    TextureHandle handle;
+    int revision = 0;
+    int lastMipLevel = 0;
+    std::optional<Sampling> sampling;
+};
+
+/// Somewhere other than the screen to draw.
+class RenderTarget {
+public:
+    /// Draws colours into the image, with a depth buffer of its own.
+    RenderTarget(IVec2 size, const Image& color);
+    /// With so many samples a pixel, to be resolved into another target.
+    RenderTarget(IVec2 size, int samples);
+    static RenderTarget DepthOnly(IVec2 size, const Image& depth);
+
+    void Bind() const;
+    void ResolveInto(const RenderTarget& other) const;
+    IVec2 Size() const { return size; }
+
+private:
+    explicit RenderTarget(IVec2 size) : size(size) { Bind(); }
+    void Attach(GLenum point, const RenderbufferHandle& buffer, GLenum format, int samples) const;
+
+    IVec2 size;
+    FramebufferHandle handle;
+    RenderbufferHandle colorBuffer;
+    RenderbufferHandle depthBuffer;
+};
+
+}  // namespace busline::gl

@@ -1,0 +1,93 @@
+#include "engine/render/passes/draw_list.h"
+
+#include "engine/core/find.h"
+#include "engine/render/passes/billboards.h"
+
+namespace busline {
+namespace {
+
+constexpr int kDecalLevels = 16;
+constexpr int kFlareOrder = 100;
+
+/// Floors reach right up to the camera yet hide next to nothing, so they follow what stands on them, each after the
+/// markings that cover it. Holes cost more than plain surfaces, which makes it worth hiding them first.
+int SolidOrder(const Material& material, Layer layer) {
+    if (IsFloor(layer)) return 2 + kDecalLevels - material.decalLevel;
+    return material.blend == Blend::Cutout ? 1 : 0;
+}
+
+/// What lies on a surface goes under all that floats in front of it.
+int BlendedOrder(const Material& material, Layer layer) {
+    if (layer == Layer::Water) return -2 * kDecalLevels;
+    return material.decalLevel > 0 ? material.decalLevel - kDecalLevels : 0;
+}
+
+}  // namespace
+
+DrawItem DrawItem::Of(const MeshRenderer& renderer, int slot) {
+    const auto own = renderer.slotOverrides.find(slot);
+    return {&renderer.GetModel()[slot], &renderer,
+            own == renderer.slotOverrides.end() ? &renderer.overrides : &own->second};
+}
+
+const TexturePtr& DrawItem::MainTexture() const {
+    return overrides && overrides->texture ? overrides->texture : GetMaterial().texture;
+}
+
+Vec4 DrawItem::UvTransform() const {
+    const Material& material = GetMaterial();
+    return {material.textureScale,
+            overrides ? overrides->textureOffset.value_or(material.textureOffset) : material.textureOffset};
+}
+
+DrawList::DrawList(const View& view) {
+    AddRenderers(view);
+    AddEffects(view);
+    std::ranges::stable_sort(solid, {}, [](const DrawItem& item) { return std::pair(item.order, item.distance); });
+    std::ranges::stable_sort(blended, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
+}
+
+void DrawList::AddRenderers(const View& view) {
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
+        if (!view.frustum.Touches(renderer->WorldBounds())) continue;
+        const auto distance = view.DistanceIfShown(*renderer);
+        if (!distance) continue;
+        const SceneObject& object = renderer->Owner();
+        for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
+            DrawItem item = DrawItem::Of(*renderer, slot);
+            if (!IsDrawable(*item.surface)) continue;
+            if (renderer->SlotCount() > 1 &&
+                !view.frustum.Touches(item.surface->mesh->LocalBounds().Transformed(object.WorldMatrix()))) {
+                continue;
+            }
+            const bool isBlended = IsBlended(item.GetMaterial());
+            item.distance = *distance;
+            item.order = (isBlended ? BlendedOrder : SolidOrder)(item.GetMaterial(), object.GetLayer());
+            (isBlended ? blended : solid).push_back(item);
+        }
+    }
+}
+
+void DrawList::AddEffects(const View& view) {
+    const auto isShown = [&](const Component& effect) {
+        const Layer layer = effect.Owner().GetLayer();
+        return effect.IsEnabled() && layer != Layer::UI && view.camera.cullingMask.Has(layer);
+    };
+    for (const ParticleSystem* system : FindAll<ParticleSystem>()) {
+        if (!isShown(*system) || system->Particles().empty()) continue;
+        AddBuilt(view, {BillboardsOf(*system, view), system->material}, system->sortingOrder);
+    }
+    for (const LensFlare* flare : FindAll<LensFlare>()) {
+        if (!isShown(*flare) || !flare->flare || flare->brightness <= 0) continue;
+        const Material glare{.shader = shaders::kUnlit, .texture = flare->flare, .blend = Blend::Additive};
+        AddBuilt(view, {BillboardOf(*flare, view), MakeMaterial(glare)}, kFlareOrder);
+    }
+}
+
+void DrawList::AddBuilt(const View& view, Surface surface, int order) {
+    if (!IsDrawable(surface) || !view.frustum.Touches(surface.mesh->LocalBounds())) return;
+    const float distance = Distance(surface.mesh->LocalBounds().Center(), view.pose.position);
+    blended.push_back({.surface = &built.emplace_back(std::move(surface)), .distance = distance, .order = order});
+}
+
+}  // namespace busline

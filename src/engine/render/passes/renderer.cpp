@@ -1,0 +1,100 @@
+#include "engine/render/passes/renderer.h"
+
+#include "engine/core/find.h"
+#include "engine/render/passes/overlay_pass.h"
+
+namespace busline {
+namespace {
+
+void BindScreen(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+}  // namespace
+
+Renderer::Canvas::Canvas(IVec2 size, int samples) : samples(samples), picture(size, GL_RGBA8), plain(size, picture) {
+    if (samples > 1) multisampled.emplace(size, samples);
+}
+
+Renderer::Renderer() {
+    glDisable(GL_DITHER);
+    gpu.Use({.isLit = true, .isTextured = true});
+}
+
+void Renderer::Draw(IVec2 screenSize) {
+    gpu.stats = {};
+    FillOverlay.Raise(overlay);
+
+    const Camera* onScreen = nullptr;
+    for (const Camera* camera : FindAll<Camera>()) {
+        if (!camera->IsEnabled()) continue;
+        if (camera->target) {
+            gpu.DrawInto(camera->target);
+            worldPass.Draw(View(*camera), {});
+        } else if (!onScreen || camera->depth >= onScreen->depth) {
+            onScreen = camera;
+        }
+    }
+
+    if (onScreen && !overlay.coversScreen) {
+        DrawOnScreen(*onScreen, screenSize);
+    } else {
+        BindScreen(screenSize);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    DrawOverlay(gpu, overlay, screenSize);
+
+    overlay.vertices.clear();
+    overlay.indices.clear();
+    overlay.batches.clear();
+    overlay.coversScreen = false;
+    gpu.DropUnused();
+}
+
+void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
+    const QualitySettings& quality = Quality::Settings();
+    if (quality.antiAliasing <= 1 && !quality.smoothsEdges) {
+        canvas.reset();
+    } else if (!canvas || canvas->plain.Size() != size || canvas->samples != quality.antiAliasing) {
+        canvas.emplace(size, quality.antiAliasing);
+    }
+
+    const View view(camera);
+    const SunShadows shadows = shadowPass.Draw(gpu, view);
+    if (canvas) {
+        (canvas->multisampled ? *canvas->multisampled : canvas->plain).Bind();
+    } else {
+        BindScreen(size);
+    }
+    worldPass.Draw(view, shadows);
+    if (canvas) ShowCanvas(size);
+}
+
+void Renderer::ShowCanvas(IVec2 size) {
+    // Samples can only be resolved into the same format, which the screen need not have.
+    if (canvas->multisampled) canvas->multisampled->ResolveInto(canvas->plain);
+    BindScreen(size);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
+    canvas->picture.Bind(gl::Unit::Main);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gpu.Count(1);
+}
+
+Bitmap Renderer::ReadScreen(IVec2 screenSize) {
+    std::vector<Color32> bottomUp(static_cast<size_t>(screenSize.x) * screenSize.y);
+    glReadPixels(0, 0, screenSize.x, screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Bitmap picture(screenSize.x, screenSize.y);
+    auto pixel = bottomUp.begin();
+    for (int y = screenSize.y - 1; y >= 0; --y) {
+        for (int x = 0; x < screenSize.x; ++x, ++pixel) picture.At(x, y) = {pixel->r, pixel->g, pixel->b};
+    }
+    return picture;
+}
+
+}  // namespace busline

@@ -1,0 +1,91 @@
+#include "engine/render/passes/view.h"
+
+#include "engine/core/find.h"
+#include "engine/render/quality.h"
+
+namespace busline {
+namespace {
+
+constexpr int kFewestSpots = 2;
+constexpr float kFaintest = 0.01f;
+/// Metres over which a spot light fades before a nearer one takes its place.
+constexpr float kHandOverDistance = 10;
+
+struct Candidate {
+    const Light* light;
+    Bounds reach;
+    float rank;
+};
+
+Bounds ReachOf(const Light& spot) {
+    const float halfAngle = std::min(spot.spotAngle / 2, 90.0f) * kDegToRad;
+    const float radius = spot.range * std::sin(halfAngle);
+    return Bounds{{-radius, -radius, 0}, {radius, radius, spot.range}}.Transformed(ToMatrix(spot.Owner().WorldPose()));
+}
+
+ViewSpot Describe(const Candidate& candidate, Vec3 eye, float strength) {
+    const Light& light = *candidate.light;
+    const float outer = std::cos(light.spotAngle / 2 * kDegToRad);
+    const float inner = std::cos(light.innerSpotAngle / 2 * kDegToRad);
+    const float sharpness = 1 / std::max(inner - outer, 0.001f);
+    const Color color = light.color * (light.intensity * strength);
+    return {candidate.reach,
+            light.cullingMask,
+            {Vec4{light.Owner().Position() - eye, 1 / (light.range * light.range)},
+             Vec4{light.Owner().Forward() * sharpness, -outer * sharpness}, Vec4{color.r, color.g, color.b, 0}}};
+}
+
+std::vector<ViewSpot> ChooseSpots(std::vector<Candidate> candidates, Vec3 eye) {
+    std::ranges::stable_sort(candidates, {}, &Candidate::rank);
+    const size_t room = Clamp(Quality::Settings().pixelLightCount, kFewestSpots, View::kMostSpots);
+    const float firstLeftOut = candidates.size() > room ? candidates[room].rank : kFloatMax;
+    std::vector<ViewSpot> spots;
+    for (size_t i = 0; i < std::min(room, candidates.size()); ++i) {
+        const float rank = candidates[i].rank;
+        spots.push_back(
+            Describe(candidates[i], eye, rank < 0 ? 1 : Clamp01((firstLeftOut - rank) / kHandOverDistance)));
+    }
+    return spots;
+}
+
+}  // namespace
+
+View::View(const Camera& camera)
+    : camera(camera),
+      settings(RenderSettings::Current()),
+      pose(camera.Owner().WorldPose()),
+      viewProjection(camera.ViewProjection()),
+      frustum(viewProjection),
+      detailScale(Quality::Settings().detailDistanceScale) {
+    std::vector<Candidate> candidates;
+    for (const Light* light : FindAll<Light>()) {
+        if (!light->IsEnabled() || light->intensity < kFaintest) continue;
+        if (light->type == Light::Type::Directional) {
+            if (!sun || light->intensity > sun->intensity) sun = light;
+        } else if (const Bounds reach = ReachOf(*light); light->range > 0 && frustum.Touches(reach)) {
+            // The player's own lamps go first, the longest beams before the others; the rest go by distance.
+            const bool isPlayers = light->Owner().GetLayer() == Layer::Player;
+            const float rank = isPlayers ? -light->range : Distance(light->Owner().Position(), pose.position);
+            candidates.push_back({light, reach, rank});
+        }
+    }
+    spots = ChooseSpots(std::move(candidates), pose.position);
+}
+
+std::optional<float> View::DistanceIfShown(const MeshRenderer& renderer) const {
+    const Layer layer = renderer.Owner().GetLayer();
+    if (!camera.cullingMask.Has(layer)) return std::nullopt;
+    const float distance = Distance(renderer.WorldBounds().ClosestPoint(pose.position), pose.position);
+    const float layerLimit = camera.layerCullDistances[static_cast<size_t>(layer)];
+    const float scaled = distance / detailScale;
+    const bool isShown =
+        scaled >= renderer.minDistance && scaled < renderer.maxDistance && (layerLimit <= 0 || distance <= layerLimit);
+    return isShown ? std::optional(distance) : std::nullopt;
+}
+
+float View::HeightAt(Vec3 point) const {
+    if (camera.isOrthographic) return 2 * camera.orthographicSize;
+    return 2 * Distance(point, pose.position) * std::tan(camera.fieldOfView / 2 * kDegToRad);
+}
+
+}  // namespace busline

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+
+namespace busline {
+
+/// A spot light that was chosen for a view.
+struct ViewSpot {
+    Bounds reach;
+    LayerMask layers;
+    std::array<Vec4, 3> uniforms;  ///< As the surface shader reads them.
+};
+
+/// What one camera is about to draw with.
+struct View {
+    static constexpr int kMostSpots = 4;
+
+    explicit View(const Camera& camera);
+
+    /// How far away the renderer is, unless its layer or its distance hides it from this camera.
+    std::optional<float> DistanceIfShown(const MeshRenderer& renderer) const;
+    /// The height of the view in metres at that point.
+    float HeightAt(Vec3 point) const;
+
+    const Camera& camera;
+    const RenderSettings& settings;
+    Pose pose;
+    Mat4 viewProjection;
+    Frustum frustum;
+    float detailScale;
+    const Light* sun = nullptr;
+    std::vector<ViewSpot> spots;
+};
+
+}  // namespace busline

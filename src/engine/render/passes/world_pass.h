@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/gpu.h"
+#include "engine/render/passes/draw_list.h"
+#include "engine/render/passes/shadow_pass.h"
+
+namespace busline {
+
+/// Draws a camera's view into the bound target: solid things, the sky in what is left, then the see-through ones.
+class WorldPass {
+public:
+    explicit WorldPass(gl::Gpu& gpu);
+
+    void Draw(const View& view, const SunShadows& shadows);
+
+private:
+    void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item);
+    void DrawSky(const View& view, const MaterialPtr& sky);
+    /// What every shader does alike: blending, tint, texture, and the triangles themselves.
+    void Finish(const gl::Program& program, const DrawItem& item, Color tint);
+
+    gl::Gpu& gpu;
+    gl::BufferHandle viewUniforms;
+    MeshPtr dome;
+};
+
+}  // namespace busline
