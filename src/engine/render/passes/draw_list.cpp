@@ -22,6 +22,11 @@ int BlendedOrder(const Material& material, Layer layer) {
     return material.decalLevel > 0 ? material.decalLevel - kDecalLevels : 0;
 }
 
+/// Ties go by age and slot, or they would flicker as other things come into view.
+auto SortKey(const DrawItem& item, float depth) {
+    return std::tuple(item.order, depth, item.renderer ? item.renderer->Owner().Id() : 0, item.surface);
+}
+
 }  // namespace
 
 DrawItem DrawItem::Of(const MeshRenderer& renderer, int slot) {
@@ -43,8 +48,8 @@ Vec4 DrawItem::UvTransform() const {
 DrawList::DrawList(const View& view) {
     AddRenderers(view);
     AddEffects(view);
-    std::ranges::stable_sort(solid, {}, [](const DrawItem& item) { return std::pair(item.order, item.distance); });
-    std::ranges::stable_sort(blended, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
+    std::ranges::sort(solid, {}, [](const DrawItem& item) { return SortKey(item, item.distance); });
+    std::ranges::sort(blended, {}, [](const DrawItem& item) { return SortKey(item, -item.distance); });
 }
 
 void DrawList::AddRenderers(const View& view) {

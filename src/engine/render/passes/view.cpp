@@ -36,7 +36,7 @@ ViewSpot Describe(const Candidate& candidate, Vec3 eye, float strength) {
 }
 
 std::vector<ViewSpot> ChooseSpots(std::vector<Candidate> candidates, Vec3 eye) {
-    std::ranges::stable_sort(candidates, {}, &Candidate::rank);
+    std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.rank, each.light->Owner().Id()); });
     const size_t room = Clamp(Quality::Settings().pixelLightCount, kFewestSpots, View::kMostSpots);
     const float firstLeftOut = candidates.size() > room ? candidates[room].rank : kFloatMax;
     std::vector<ViewSpot> spots;
