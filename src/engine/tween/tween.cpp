@@ -104,6 +104,10 @@ void Tween::CancelAll(const SceneObject* object) {
     }
 }
 
+void Tween::CancelEverything() {
+    for (const auto& tween : Engine::Get<TweenSystem>().tweens) tween->isOver = true;
+}
+
 bool Tween::IsTweening(const SceneObject* object) {
     return std::ranges::any_of(Engine::Get<TweenSystem>().tweens,
                                [object](const auto& tween) { return tween->IsRunning() && tween->object == object; });

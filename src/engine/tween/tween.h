@@ -44,6 +44,7 @@ public:
     static Tween Tint(SceneObject* object, Color to, float duration);
 
     static void CancelAll(const SceneObject* object);
+    static void CancelEverything();
     static bool IsTweening(const SceneObject* object);
 
     Tween With(Ease ease) const;

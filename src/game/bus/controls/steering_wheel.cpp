@@ -1,0 +1,142 @@
+#include "game/bus/controls/steering_wheel.h"
+
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+
+namespace busline {
+namespace {
+
+using Wheel = Ostrel_UI_SteeringWheelController;
+
+constexpr float kInputSteps = 100;
+constexpr float kReturnScale = 100;
+
+float KeySteering() {
+    const auto held = [](Key a, Key b) { return Input::IsHeld(a) || Input::IsHeld(b) ? 1.0f : 0.0f; };
+    return held(Key::D, Key::Right) - held(Key::A, Key::Left);
+}
+
+}  // namespace
+
+void Wheel::OnCreate() {
+    SteeringWheelInit();
+    TryAutoAssignWheel();
+    if (!wheel && !autoFindWheelByTag) wheel = Owner();
+    if (!wheel) {
+        Start(SearchForWheel());
+    } else if (!initialEulerAngles) {
+        Bind(*wheel);
+    }
+}
+
+void Wheel::OnEnable() {
+    LetGo();
+    if (steeringWheelRect) Start(FindCenterNextFrame());
+}
+
+void Wheel::SteeringWheelInit() {
+    steeringWheelTexture = Owner().Get<Image>();
+    if (!steeringWheelTexture) return;
+    steeringWheelRect = steeringWheelTexture->Transform();
+    steeringWheelCanvasGroup = Owner().Get<CanvasGroup>();
+    steeringWheelCenter = Vec2{Owner().Position()};
+    SteeringWheelEventsInit();
+}
+
+void Wheel::SteeringWheelEventsInit() {
+    if (eventTrigger) return;
+    eventTrigger = Owner().GetOrAdd<PointerEvents>();
+    eventTrigger->Pressed.Add(this, &Wheel::Press);
+    eventTrigger->Dragged.Add(this, [this](const PointerEvent& event) { steeringWheelTouchPos = event.position; });
+    eventTrigger->Released.Add(this, [this] { steeringWheelPressed = false; });
+}
+
+void Wheel::TryAutoAssignWheel() {
+    if (!autoFindWheelByTag || wheel || wheelTag.empty()) return;
+    for (SceneObject* candidate : FindAllWithTag(wheelTag)) {
+        if (!candidate->Get<Wheel>()) return Bind(*candidate);
+    }
+}
+
+void Wheel::Bind(SceneObject& cabWheel) {
+    wheel = cabWheel;
+    initialEulerAngles = cabWheel.LocalEuler();
+}
+
+Routine Wheel::SearchForWheel() {
+    for (float elapsed = 0; !wheel && elapsed < autoFindDuration; elapsed += autoFindInterval) {
+        TryAutoAssignWheel();
+        if (!wheel) co_await Seconds(autoFindInterval);
+    }
+}
+
+Routine Wheel::FindCenterNextFrame() {
+    co_await NextFrame();
+    steeringWheelCenter = Vec2{Owner().Position()};
+}
+
+void Wheel::Press(const PointerEvent& event) {
+    steeringWheelPressed = true;
+    steeringWheelTouchPos = event.position;
+    steeringWheelCenter = Vec2{Owner().Position()};
+    steeringWheelTempAngle = FingerAngle();
+}
+
+void Wheel::LetGo() {
+    steeringWheelPressed = false;
+    input = 0;
+}
+
+void Wheel::OnLateFrame() {
+    TryAutoAssignWheel();
+    if (!uiWheel || !wheel) return;
+    input = invert ? -GetSteeringWheelInput() : GetSteeringWheelInput();
+    FollowSteering(input);
+    SteeringWheelControlling();
+}
+
+void Wheel::FollowSteering(float steer) {
+    if (!uiWheel || !wheel || !initialEulerAngles) return;
+    const float lock = useUIWheelMax ? uiWheel->steeringWheelMaximumsteerAngle : customMaxAngle;
+    wheel->SetLocalEuler(*initialEulerAngles + kUp * lock * Clamp(steer, -1, 1));
+}
+
+float Wheel::GetSteeringWheelInput() const {
+    return static_cast<float>(RoundToInt(steeringWheelAngle / steeringWheelMaximumsteerAngle * kInputSteps)) /
+           kInputSteps;
+}
+
+void Wheel::SteeringWheelControlling() {
+    const bool isComplete = steeringWheelCanvasGroup && steeringWheelRect;
+    SetActive(steeringWheelTexture, isComplete);
+    if (!isComplete) return;
+
+    if (steeringWheelPressed) {
+        TurnWithFinger();
+        TurnWithKeys();
+        steeringWheelAngle = Clamp(steeringWheelAngle, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
+    } else if (std::abs(steeringWheelAngle) < std::abs(steeringWheelResetPosSpeed)) {
+        steeringWheelAngle = 0;
+    } else {
+        steeringWheelAngle =
+            MoveTowards(steeringWheelAngle, 0, steeringWheelResetPosSpeed * kReturnScale * Time::RealDelta());
+    }
+    Owner().SetLocalEuler({0, 0, -steeringWheelAngle});
+}
+
+void Wheel::TurnWithFinger() {
+    const float angle = FingerAngle();
+    const float turn = angle - std::exchange(steeringWheelTempAngle, angle);
+    if (Distance(steeringWheelCenter, steeringWheelTouchPos) <= steeringWheelCenterDeadZoneRadius) return;
+    // The angle from the top grows clockwise on the right half and shrinks on the left.
+    steeringWheelAngle += steeringWheelTouchPos.x > steeringWheelCenter.x ? turn : -turn;
+}
+
+/// A key holds the wheel by its hub, so a wheel that is locked or covered ignores the keys as it would a finger.
+void Wheel::TurnWithKeys() {
+    const float direction = KeySteering();
+    const float haste = direction * steeringWheelAngle < 0 ? 2 : 1;
+    steeringWheelAngle += direction * haste * keyTurnSpeed * Time::RealDelta();
+}
+
+}  // namespace busline
