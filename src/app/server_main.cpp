@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "app/command_line.h"
 #include "server/game_server.h"
 
 namespace {
@@ -12,17 +13,8 @@ using busline::GameServer;
 
 constexpr int kDefaultPort = 8765;
 
-fs::path DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (dataHome && *dataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share") /
-           "busline-server";
-}
-
 void Describe(CLI::App& app, GameServer::Options& options) {
-    app.set_version_flag("--version", BUSLINE_VERSION);
-    app.set_config("--config", "", "A file of option = value lines");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+    busline::DescribeCommon(app);
     app.option_defaults()->always_capture_default();
 
     app.add_option("--data-dir", options.dataFolder, "Where the profiles are kept");
@@ -59,7 +51,7 @@ void ServeUntilInterrupted(const GameServer::Options& options) {
 
 int main(int argc, char** argv) try {
     GameServer::Options options{
-        .dataFolder = DefaultDataFolder(),
+        .dataFolder = busline::DataHome() / "busline-server",
         .contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content",
         .port = kDefaultPort};
     CLI::App app("The game server of Busline: profiles, ranking and downloadable maps.");

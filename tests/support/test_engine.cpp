@@ -8,6 +8,10 @@ TestEngine::TestEngine(uint64_t seed) : seed(seed) { Restart(); }
 
 TestEngine::~TestEngine() {
     Quit();
+    ExpectNoUnhandledException(log);
+}
+
+void ExpectNoUnhandledException(const CapturedLog& log) {
     for (const std::string& line : log.Problems(Log::Level::Error)) {
         EXPECT_FALSE(Contains(line, "Unhandled exception")) << line;
     }

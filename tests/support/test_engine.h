@@ -34,4 +34,6 @@ private:
     std::optional<Engine> engine;
 };
 
+void ExpectNoUnhandledException(const CapturedLog& log);
+
 }  // namespace busline

@@ -6,6 +6,10 @@ namespace busline {
 
 bool IsFetchableScene(std::string_view map) { return map == kOffroadMap || map == kRozuzoruMap; }
 
+bool IsPlayableMap(std::string_view scene) {
+    return scene == kCityMap || scene == kCoastMap || IsFetchableScene(scene);
+}
+
 void RequestPlay(const std::string& map) {
     kNextPlayableScene.Set(map);
     kUseFetchables.Set(IsFetchableScene(map) ? 1 : 0);

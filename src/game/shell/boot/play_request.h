@@ -15,6 +15,7 @@ inline const SavedKey<int> kFromMenuFlow{"FromMenuFlow", 0};
 inline const SavedKey<int> kUseFetchables{"UseFetchables", 0};
 
 bool IsFetchableScene(std::string_view map);
+bool IsPlayableMap(std::string_view scene);
 
 /// Saves the request for `map` and lets the next load of the world scene boot it.
 void RequestPlay(const std::string& map);

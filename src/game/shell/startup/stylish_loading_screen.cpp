@@ -19,4 +19,6 @@ void StylishLoadingScreen::OnStart() {
     Tween::Scale(&tipText->Owner(), kPulseScale, kPulseSeconds).With(Ease::InOutSine).PingPong();
 }
 
+void StylishLoadingScreen::OnDestroy() { Tween::CancelEverything(); }
+
 }  // namespace busline

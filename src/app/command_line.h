@@ -1,0 +1,29 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+// What the two programs share.
+namespace busline {
+
+inline std::filesystem::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? home : ".";
+}
+
+/// Where the desktop's programs keep their data.
+inline std::filesystem::path DataHome() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    return dataHome && *dataHome ? dataHome : HomeFolder() / ".local/share";
+}
+
+/// `--version` and `--config`, and one line for whatever is wrong.
+inline void DescribeCommon(CLI::App& app) {
+    app.set_version_flag("--version", BUSLINE_VERSION);
+    app.set_config("--config", "", "A file of option = value lines")->type_name("FILE");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + '\n'; });
+}
+
+}  // namespace busline

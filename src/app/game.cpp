@@ -1,0 +1,59 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/resources.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/device/window.h"
+#include "game/shell/boot/play_request.h"
+#include "scenes/shell/build_list.h"
+#include "scenes/shell/shell_scenes.h"
+
+namespace busline {
+namespace {
+
+void RequireKnownScene(const std::string& scene, const std::vector<SceneRecipe>& scenes) {
+    std::vector<std::string> names;
+    for (const SceneRecipe& recipe : scenes) names.push_back(recipe.name);
+    if (IsFetchableScene(scene) || std::ranges::count(names, scene) > 0) return;
+    throw StartupError(fmt::format("There is no scene '{}'. The build has: {}.", scene, fmt::join(names, ", ")));
+}
+
+void LoadFirstScene(const std::string& wanted) {
+    std::vector<SceneRecipe> scenes = BuildList();
+    std::string first = scenes.front().name;
+    if (!wanted.empty() && wanted != first) {
+        RequireKnownScene(wanted, scenes);
+        first = scenes.emplace_back(ShortcutSceneRecipe(wanted)).name;
+    }
+    Scenes::SetBuildList(std::move(scenes));
+    Scenes::Load(first);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
+    Device::Get().info.appVersion = BUSLINE_VERSION;
+    Device::Get().musicFolder = options.musicFolder;
+    screen->size = options.size;
+    LoadFirstScene(options.scene);
+    Connect(options.online);
+    if (options.isHeadless) return;
+    Engine::Install<Window>(Window::Options{.size = options.size, .isFullscreen = options.isFullscreen});
+    Engine::Install<AudioOutput>();
+}
+
+void Game::Connect(OnlineSettings online) {
+    if (online.serverUrl.empty()) {
+        server.emplace(GameServer::Options{.dataFolder = engine.DataPath() / "server",
+                                           .contentFolder = Resources::InstallFolder() / "content"});
+        online.serverUrl = server->Url();
+    }
+    *onlineSettings = std::move(online);
+}
+
+void Game::Run() { Engine::Find<Window>()->RunUntilQuit(); }
+
+}  // namespace busline

@@ -1,0 +1,16 @@
+#include "scenes/shell/build_list.h"
+
+#include "scenes/shell/shell_scenes.h"
+
+namespace busline {
+
+std::vector<SceneRecipe> BuildList() {
+    std::vector<SceneRecipe> scenes;
+    scenes.push_back(EntrySceneRecipe());
+    scenes.push_back(LoadingSceneRecipe());
+    scenes.push_back(LoaderSceneRecipe());
+    scenes.push_back(WorldSceneRecipe());
+    return scenes;
+}
+
+}  // namespace busline

@@ -1,0 +1,70 @@
+#include "game/playerdata/links/network_checker.h"
+#include "game/shell/scene_names.h"
+#include "game/shell/startup/log_chek.h"
+#include "game/shell/startup/scene_shortcut.h"
+#include "scenes/shell/persistent_managers.h"
+#include "scenes/shell/shell_scenes.h"
+#include "scenes/shell/title_screen.h"
+
+namespace busline {
+namespace {
+
+constexpr Vec2 kDialogSize{880, 0};
+
+void AddServerPanel(SceneObject& canvas, LogChek& entry) {
+    auto modal = ui::Modal(canvas, "ServerPanel").Hidden();
+    auto panel = ui::Panel(modal, {.size = kDialogSize});
+    ui::Icon(panel, "cloud_off", 112, ui::kGold);
+    entry.ServerPanneErrorText = ui::Title(panel, "");
+    ui::Body(panel, "SERVER_TRY_LATER").Tint(ui::kMuted);
+    ui::ButtonRow(panel, {{"ENTRY_EXIT", entry, &LogChek::ExitGame, ui::Main, "logout"}});
+    entry.ServerPannelLog = modal;
+}
+
+/// The checker of a reloaded scene gives way to the first one, so the buttons look it up when pressed.
+SceneObject& AddNoInternetPopup(SceneObject& canvas) {
+    auto modal = ui::Modal(canvas, "NoInternetPopup").Hidden();
+    auto panel = ui::Panel(modal, {.size = kDialogSize});
+    ui::Icon(panel, "wifi_off", 112, ui::kGold);
+    ui::Title(panel, "NO_INTERNET_TITLE");
+    ui::Body(panel, "NO_INTERNET_HINT").Tint(ui::kMuted);
+    ui::ButtonRow(
+        panel,
+        {{"ENTRY_EXIT", canvas, [] { NetworkChecker::Instance()->OnExitPressed(); }, ui::Normal, "logout"},
+         {"NO_INTERNET_RETRY", canvas, [] { NetworkChecker::Instance()->OnRetryPressed(); }, ui::Main, "refresh"}});
+    return modal;
+}
+
+SceneObject& AddConnectingScreen(SceneObject& canvas) {
+    SceneObject& screen = AddTitleScreen(canvas);
+    auto status = ui::Pill(screen).At(ui::kBottom, {0, 72});
+    ui::Icon(status, "sync", 40, ui::kGold);
+    ui::Body(status, "ENTRY_CONNECTING").OneLine();
+    return screen;
+}
+
+void BuildEntryScene(Scene& scene) {
+    AddPersistentManagers(scene);
+    auto& entry = scene.Create("LogChek").Add<LogChek>();
+    auto canvas = ui::Canvas(scene, "EntryCanvas");
+    SceneObject& screen = AddConnectingScreen(canvas);
+    entry.VertionNumber =
+        ui::Caption(screen, "").Tint(kWhite).Right().Size(400, 40).At(ui::kBottomRight, {ui::kMargin, 24});
+    // A server that cannot be reached fails the probe too; the panel that names the cause then lies on top.
+    scene.Find<NetworkChecker>()->popupMassage = AddNoInternetPopup(canvas);
+    AddServerPanel(canvas, entry);
+}
+
+}  // namespace
+
+SceneRecipe EntrySceneRecipe() { return {kEntryScene, BuildEntryScene}; }
+
+SceneRecipe ShortcutSceneRecipe(std::string target) {
+    return {"Shortcut", [target = std::move(target)](Scene& scene) {
+                AddPersistentManagers(scene);
+                scene.Create("Shortcut").Add<SceneShortcut>().target = target;
+                AddConnectingScreen(ui::Canvas(scene, "EntryCanvas"));
+            }};
+}
+
+}  // namespace busline

@@ -1,0 +1,26 @@
+#include "scenes/shell/persistent_managers.h"
+
+#include "game/playerdata/links/network_checker.h"
+#include "game/playerdata/live/live_data_manager.h"
+#include "game/playerdata/profile/profile_manager.h"
+#include "game/playerdata/progress/currency_bank.h"
+#include "game/playerdata/progress/level_system.h"
+#include "game/shell/levels/game_manager.h"
+#include "game/shell/localization.h"
+#include "scenes/online/services.h"
+
+namespace busline {
+
+void AddPersistentManagers(Scene& scene) {
+    AddOnlineServices(scene);
+    // Each has an object of its own, because a duplicate destroys the object that it is on.
+    scene.Create("NetworkChecker").Add<NetworkChecker>();
+    scene.Create("LocalizationManager").Add<LocalizationManager>();
+    scene.Create("ProfileManager").Add<ProfileManager>();
+    scene.Create("CurrencyBank").Add<CurrencyBank>();
+    scene.Create("LevelSystem").Add<LevelSystem>();
+    scene.Create("LiveDataManager").Add<LiveDataManager>();
+    scene.Create("GameManager").Add<GameManager>();
+}
+
+}  // namespace busline

@@ -1,0 +1,46 @@
+#include "scenes/shell/title_screen.h"
+
+namespace busline {
+namespace {
+
+/// Large enough for every screen from 4:3 to 21:9.
+constexpr Vec2 kPictureSize{2560, 1440};
+/// The picture's soft shapes need fewer pixels than it has units, and the first frame waits for them.
+constexpr float kPictureSharpness = 1920;
+
+void AddName(SceneObject& screen) {
+    // Measured from the bottom, like the picture, so that the name keeps its place in the sky.
+    ui::Heading(screen, ui::Literal("BUSLINE"))
+        .TextSize(176)
+        .Tint(ui::kGold)
+        .Outlined(10)
+        .Size(1100, 220)
+        .At(ui::kBottom, {0, 810});
+    ui::Title(screen, "GAME_TAGLINE").Outlined(5).Size(1100, 80).At(ui::kBottom, {0, 750});
+}
+
+}  // namespace
+
+SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {
+    SceneObject& screen = ui::Backdrop(parent, std::move(name));
+    ui::Picture(screen, art::SvgSprite("island_road", kPictureSharpness), kPictureSize).At(ui::kBottom);
+    AddName(screen);
+    return screen;
+}
+
+LoadingStrip AddLoadingStrip(SceneObject& titleScreen) {
+    auto panel =
+        ui::Panel(titleScreen, {.size = {1200, 0}, .padding = Padding{40, 24}, .gap = 16}).At(ui::kBottom, {0, 32});
+    auto line = ui::Row(panel, {.size = {0, 56}});
+    Label& status = ui::Body(line, "").Named("Status").Left().OneLine().Grow();
+    Label& percentage = ui::Value(line).Named("Percentage");
+    const ui::Progress progress = ui::ProgressBar(panel);
+    progress.fill->fillAmount = 0;
+    auto& bar = progress.track.Add<Slider>();
+    bar.fill = progress.fill;
+    bar.interactable = false;
+    bar.lockedAlpha = 1;
+    return {status, percentage, *progress.fill, bar};
+}
+
+}  // namespace busline

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenes/widgets/widgets.h"
+
+// The look that the entry scene and every loading screen share, so that one runs into the next without a jump.
+namespace busline {
+
+/// The island road under the game's name. It covers its parent and stops touches.
+SceneObject& AddTitleScreen(SceneObject& parent, std::string name = "TitleScreen");
+
+/// A panel at the foot of a title screen: a line of text, with a figure beside it, over a bar.
+struct LoadingStrip {
+    Label& status;
+    Label& percentage;
+    Image& fill;
+    Slider& bar;  ///< Drives `fill`. Disable it to set that directly.
+};
+
+LoadingStrip AddLoadingStrip(SceneObject& titleScreen);
+
+}  // namespace busline

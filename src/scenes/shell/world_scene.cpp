@@ -1,0 +1,34 @@
+#include "game/shell/boot/fader_cleanup.h"
+#include "game/shell/boot/game_bootstrap.h"
+#include "game/shell/levels/game_manager.h"
+#include "scenes/shell/shell_scenes.h"
+#include "scenes/shell/title_screen.h"
+
+namespace busline {
+namespace {
+
+/// Over every canvas of the drive and of its map.
+constexpr int kLoadingSortOrder = 1000;
+
+GameBootstrap& AddBoot(Scene& scene) {
+    SceneObject& panel = AddTitleScreen(ui::Canvas(scene, "BootCanvas", kLoadingSortOrder), "LoadingPanel");
+    const LoadingStrip strip = AddLoadingStrip(panel);
+
+    SceneObject& object = scene.Create("GameBootstrap");
+    object.Add<KillStrayFadersOnStart>();
+    object.Add<MissionManagerr>();
+    auto& boot = object.Add<GameBootstrap>();
+    boot.loadingPanel = panel;
+    boot.loadingBar = strip.bar;
+    boot.loadingText = strip.status;
+    boot.percentageText = strip.percentage;
+    return boot;
+}
+
+void BuildWorldScene(Scene& scene) { AddBoot(scene); }
+
+}  // namespace
+
+SceneRecipe WorldSceneRecipe() { return {kWorldScene, BuildWorldScene}; }
+
+}  // namespace busline
