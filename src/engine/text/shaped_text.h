@@ -10,6 +10,9 @@ namespace busline {
 
 class Typeface;
 
+/// Half the height of a capital, in ems. Lines and icons are centred on this height above the baseline.
+inline constexpr float kTextMiddle = 0.364f;
+
 struct ShapedGlyph {
     const Typeface* face = nullptr;
     uint32_t index = 0;      ///< 0 when no typeface has the character.
@@ -25,6 +28,9 @@ struct ShapedText {
     std::u32string characters;  ///< Without the tags.
     std::vector<ShapedGlyph> glyphs;
 };
+
+/// Whether it belongs to the character before it: a vowel sign, an accent, a joiner.
+bool IsCombining(char32_t character);
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style);
 

@@ -16,6 +16,9 @@ enum class Weight { Regular, Bold, Heavy };
 /// Start is the left or the top.
 enum class Align { Start, Center, End };
 
+/// How much of the spare room comes before what is aligned.
+constexpr float AlignFraction(Align align) { return static_cast<float>(align) / 2; }
+
 /// What becomes of a text that is too big for its box.
 enum class Fit {
     Overflow,

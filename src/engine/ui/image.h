@@ -12,7 +12,11 @@ struct Sprite {
     Rect uv{{0, 0}, {1, 1}};
     /// Pixels of the left, bottom, right and top edges that keep their size (a unit each) while the middle stretches.
     Vec4 border{0};
+    bool isOpaque = false;
+    mutable TexturePtr silhouette;
 
+    /// The texture in plain white, for outlines. Main thread only.
+    const TexturePtr& Silhouette() const;
     Vec2 Size() const { return Vec2{texture->Size()} * uv.Size(); }
 };
 
@@ -46,8 +50,9 @@ public:
 private:
     void Paint(GraphicPainter& painter) override;
     void PaintOutline(GraphicPainter& painter, Color outlineColor, Vec2 distance) override;
-    Rect PictureRect() const;
+    Rect PictureRect(const GraphicPainter& painter) const;
     bool IsOpaque() const;
+    void FillBody(UiMesh& mesh, Rect rect, float pixel, bool hasHardEdge) const;
 };
 
 }  // namespace busline

@@ -20,6 +20,7 @@ public:
     Vec2 PressPixel() const;
     /// Whether a finger would get through now.
     bool IsReachable() const;
+    bool IsKeyHeld() const;
 
 private:
     void OnCreate() override;

@@ -31,6 +31,7 @@ private:
     void Paint(GraphicPainter& painter) override;
     void PaintOutline(GraphicPainter& painter, Color outlineColor, Vec2 distance) override;
     void PaintGlyphs(GraphicPainter& painter, Color glyphColor, float spread) const;
+    Vec2 Measure(float width) const;
 
     struct Cache {
         std::string text;

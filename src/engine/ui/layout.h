@@ -51,9 +51,6 @@ public:
 
 protected:
     Rect InnerRect() const;
-
-private:
-    void OnCreate() override;
 };
 
 /// A row. When it is too narrow, the children that have no width of their own give way.
@@ -90,7 +87,8 @@ private:
 
 /// Outside a group, gives a side that is neither set nor stretched the size of the object's content.
 class FitToContent : public UiComponent {
-    void OnCreate() override;
+public:
+    void Arrange();
 };
 
 /// Lays out everything on and under the object now, for code that goes on to read positions.

@@ -50,6 +50,9 @@ private:
     void OnPointerClick(const PointerEvent& event) override { Clicked.Raise(event); }
 };
 
+/// The enabled ones.
+std::vector<Ref<Component>> PointerHandlersOn(const SceneObject& object);
+
 /// The topmost touch target under that pixel, if any.
 SceneObject* TouchTargetAt(Vec2 pixel);
 /// The object whose handlers would hear a press on that pixel, if any.

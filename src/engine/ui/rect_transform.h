@@ -45,11 +45,11 @@ public:
     void Settle() const;
 
 private:
-    void OnCreate() override;
-    void OnMoved() override;
+    void OnCreate() override { Settle(); }
     Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
     void Apply();
+    Vec2 MovedAnchoredPosition() const;
 
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};

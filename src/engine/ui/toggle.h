@@ -7,7 +7,7 @@ namespace busline {
 /// Whether a setter raises its control's event.
 enum class Notify { Yes, No };
 
-/// Of the toggles that name it, at most one is on.
+/// Of the toggles that name it, which share its root object, at most one is on.
 class ToggleGroup : public Component {
 public:
     bool allowsNone = false;  ///< A click may switch off the one that is on.
