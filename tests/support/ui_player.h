@@ -32,6 +32,9 @@ public:
     bool ClickWhenReady(std::string_view control, float seconds = 30) const;
 
 private:
+    /// Not the mouse, which could not click while other fingers hold the pedals.
+    static constexpr int kClickingFinger = 99;
+
     void ScrollTo(SceneObject& control) const;
 
     const HandClock& clock;

@@ -47,11 +47,13 @@ public:
     float shadowSize = 0;
     Color shadowColor = Grey(0, 0.35f);
 
+    /// Nothing shows through any of its rectangle.
+    bool IsOpaque() const;
+
 private:
     void Paint(GraphicPainter& painter) override;
     void PaintOutline(GraphicPainter& painter, Color outlineColor, Vec2 distance) override;
     Rect PictureRect(const GraphicPainter& painter) const;
-    bool IsOpaque() const;
     void FillBody(UiMesh& mesh, Rect rect, float pixel, bool hasHardEdge) const;
 };
 

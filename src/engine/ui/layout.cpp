@@ -90,6 +90,8 @@ void Share(std::vector<Item>& items, int axis, float room, float spacing) {
 std::vector<Item> RowItems(const HorizontalLayout& row, std::optional<float> innerWidth) {
     std::vector<Item> items = ItemsOf(row);
     for (Item& item : items) item.size.x = item.Width();
+    // An empty label leaves no gap.
+    std::erase_if(items, [](const Item& item) { return item.size.x <= 0 && item.flexible.x <= 0; });
     if (innerWidth) Share(items, kX, *innerWidth, row.spacing);
     return items;
 }

@@ -23,6 +23,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 void Toggle::Show() {
     SetActive(shownWhenOn, isOn);
     SetActive(shownWhenOff, !isOn);
+    SetActive(page, isOn);
 }
 
 }  // namespace busline

@@ -18,6 +18,7 @@ public:
     Ref<ToggleGroup> group;
     Ref<SceneObject> shownWhenOn;
     Ref<SceneObject> shownWhenOff;
+    Ref<SceneObject> page;  ///< What a tab opens; active while it is on.
 
     Event<bool> Changed;
 

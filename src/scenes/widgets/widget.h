@@ -21,6 +21,8 @@ inline constexpr Vec2 kBottomRight{1, 0};
 /// The work behind `Widget`'s methods of the same names.
 void PlaceAt(SceneObject& object, Vec2 anchor, Vec2 inset);
 void FillParent(SceneObject& object, Padding margin);
+/// The first label that is not an icon, or else the first icon.
+Label* MainLabel(SceneObject& object);
 
 /// The owner of a handler may be given as a reference, a pointer or a `Ref`.
 template <class Owner>
@@ -70,6 +72,7 @@ public:
     /// The first component of that type on or under it: a button's `Label`, a panel's `Image`.
     template <class C>
     C* Part() const {
+        if constexpr (std::same_as<C, Label>) return MainLabel(Object());
         return Object().template GetInChildren<C>(Inactive::Include);
     }
 
