@@ -48,7 +48,7 @@ struct BusArt {
 
     /// Front left, front right, rear left, rear right.
     std::array<WheelArt, 4> wheels;
-    /// The front door's leaves, then the rear door's. Slot 0 wears the body's texture.
+    /// The two leaves that open by -90, then the two that open by 90. Slot 0 wears the body's texture.
     std::array<DoorLeafArt, 4> doors;
     Vec3 doorStep{0};  ///< On the ground just outside the front door.
 
@@ -72,7 +72,7 @@ struct BusArt {
     Model rearSticker;
     Model namePlate;
 
-    /// The bumpers, grill, mirrors and mud flaps that it is sold with, one model each.
+    /// The bumpers, grill, mirrors and mud flaps that it is sold with, in the order of `kPartCategories`.
     std::vector<Model> stockParts;
 
     Bounds collisionBox;  ///< The body, without wheels, mirrors or rack.
@@ -80,5 +80,8 @@ struct BusArt {
 
 /// Made once and kept. Any thread may ask.
 const BusArt& Bus(BusKind kind);
+
+/// The whole bus standing still as one model, without its shadow: for pictures and for buses that are only scenery.
+Model ParkedBus(BusKind kind, int skin = 0);
 
 }  // namespace busline::art

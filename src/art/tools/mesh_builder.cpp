@@ -162,6 +162,21 @@ MeshBuilder& MeshBuilder::Tube(Vec3 from, Vec3 to, float fromRadius, float toRad
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Pipe(const Ring& path, float radius, int sides) {
+    std::vector<Ring> rows;
+    Vec3 across = LookRotation(path.at(1) - path[0]) * kUp;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Vec3 before = i > 0 ? Direction(path[i] - path[i - 1]) : Vec3{0};
+        const Vec3 after = i + 1 < path.size() ? Direction(path[i + 1] - path[i]) : Vec3{0};
+        // Each ring takes its bearings from the last, so that the pipe does not twist.
+        const Quat heading = LookRotation(before + after, across);
+        across = heading * kUp;
+        rows.push_back(Circle(radius, 0, sides));
+        for (Vec3& point : rows.back()) point = path[i] + heading * Euler(90, 0, 0) * point;
+    }
+    return Skin(rows, true, Shading::Smooth);
+}
+
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int sides, Shading shading) {
     const int bands = std::max(2, (sides + 1) / 2);
     std::vector<Vec2> profile{{0, -1}};

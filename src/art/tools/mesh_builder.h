@@ -54,6 +54,8 @@ public:
     /// A cylinder, or a cone where the radii differ, closed at both ends.
     MeshBuilder& Tube(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides,
                       Shading shading = Shading::Smooth);
+    /// A pipe bent through the points, with open ends: rails, handles, cables.
+    MeshBuilder& Pipe(const Ring& path, float radius, int sides = 4);
     MeshBuilder& Ellipsoid(Vec3 center, Vec3 radii, int sides, Shading shading = Shading::Smooth);
     /// Turns a profile of (radius, height) points, listed from the bottom up, about the y axis.
     MeshBuilder& Lathe(std::span<const Vec2> profile, int sides, Shading shading = Shading::Smooth);
