@@ -120,7 +120,7 @@ private:
                 if (material.texture) {
                     color = color * Sample(*material.texture, a.uv * share.x + b.uv * share.y + c.uv * share.z);
                 }
-                if (material.blend > Blend::Cutout) {
+                if (material.blend == Blend::Alpha) {
                     pixels.Blend(x, y, color);
                 } else if (material.blend == Blend::Opaque || color.a >= 0.5f) {
                     pixels.At(x, y) = Pack(color.WithAlpha(1));
@@ -139,10 +139,12 @@ private:
 
 Bitmap Thumbnail(const Model& model, IVec2 size, const ThumbnailView& view) {
     const Lens lens(model, size * kOversampling, view);
-    Model solidFirst = model;
-    std::ranges::stable_sort(solidFirst, {}, [](const Surface& surface) { return surface.material->blend; });
     Canvas canvas(size * kOversampling);
-    for (const Surface& surface : solidFirst) canvas.Draw(surface, lens);
+    for (const Blend pass : {Blend::Opaque, Blend::Cutout, Blend::Alpha}) {
+        for (const Surface& surface : model) {
+            if (surface.material->blend == pass) canvas.Draw(surface, lens);
+        }
+    }
     return canvas.Shrunk();
 }
 
