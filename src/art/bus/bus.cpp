@@ -30,7 +30,7 @@ const BusArt& Bus(BusKind kind) {
                    [kind] { return std::make_shared<const BusArt>(Build(DesignOf(kind))); });
 }
 
-Model ParkedBus(BusKind kind, int skin) {
+Model ParkedBus(BusKind kind, int skin, const PartChoice& parts) {
     const BusArt& bus = Bus(kind);
     Model whole = bus.body;
     for (const DoorLeafArt& leaf : bus.doors) Merge(whole, leaf.model, {leaf.hinge});
@@ -41,7 +41,7 @@ Model ParkedBus(BusKind kind, int skin) {
                                &bus.leftIndicators, &bus.rightIndicators, &bus.rearSticker, &bus.namePlate}) {
         Merge(whole, *piece);
     }
-    for (const Model& part : bus.stockParts) Merge(whole, part);
+    for (size_t i = 0; i < parts.size(); ++i) Merge(whole, BusPart(kind, kPartCategories.at(i), parts[i]));
     for (const WheelArt& wheel : bus.wheels) Merge(whole, wheel.model, {wheel.center});
     for (const PivotArt& wiper : bus.wipers)
         Merge(whole, wiper.model, wiper.mount * Pose{.rotation = Euler(-90, 0, 0)});

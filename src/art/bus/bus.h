@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/mesh_renderer.h"
+#include "art/tools/wheel_art.h"
 
 namespace busline::art {
 
@@ -14,14 +14,6 @@ enum class BusKind {
 };
 
 inline constexpr std::array kBusKinds{BusKind::Route, BusKind::Nose, BusKind::Coach};
-
-/// Modelled about its centre with the axle along x, hub outward: it takes its collider's pose as it is.
-struct WheelArt {
-    Model model;
-    Vec3 center{0};
-    float radius = 0;
-    float width = 0;
-};
 
 /// Modelled about its upright hinge, shut at no rotation.
 struct DoorLeafArt {
@@ -81,7 +73,10 @@ struct BusArt {
 /// Made once and kept. Any thread may ask.
 const BusArt& Bus(BusKind kind);
 
+/// A variant for each of `kPartCategories`.
+using PartChoice = std::array<int, 4>;
+
 /// The whole bus standing still as one model, without its shadow: for pictures and for buses that are only scenery.
-Model ParkedBus(BusKind kind, int skin = 0);
+Model ParkedBus(BusKind kind, int skin = 0, const PartChoice& parts = {});
 
 }  // namespace busline::art

@@ -67,11 +67,13 @@ public:
 
     void Draw(const Surface& surface, const Lens& lens) {
         const Material& material = *surface.material;
+        // Emission is taken to follow the texture, as it does on lit signs.
+        const Color glow = material.keywords.contains(kEmissionKeyword) ? material.emissionColor.WithAlpha(0) : kClear;
         std::vector<Corner> corners;
         for (const Vertex& vertex : surface.mesh->Data().vertices) {
             const float light = material.shader == shaders::kLit ? lens.LightOn(vertex.normal) : 1;
-            corners.push_back(
-                {lens.Project(vertex.position), vertex.uv, (Unpack(vertex.color) * material.color).Shaded(light)});
+            corners.push_back({lens.Project(vertex.position), vertex.uv,
+                               (Unpack(vertex.color) * material.color).Shaded(light) + glow});
         }
         const std::vector<uint32_t>& indices = surface.mesh->Data().indices;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
