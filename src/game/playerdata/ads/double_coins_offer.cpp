@@ -68,7 +68,6 @@ void DoubleCoinsOffer::OnWatchAdButtonClicked() {
 }
 
 void DoubleCoinsOffer::ShowMediationAd() {
-    // An ad that was closed early has left its handlers behind.
     LeaveMediation();
     MediationAdsManager::OnRewardedAdSuccess.Add(this, [this] {
         LeaveMediation();
@@ -107,6 +106,8 @@ void DoubleCoinsOffer::Pay() {
 }
 
 void DoubleCoinsOffer::ResetForNextMission() {
+    // An ad that was closed early has left its handlers behind, which would answer for another offer's ad.
+    LeaveMediation();
     adWatched = coinsAlreadyGiven = false;
     pendingCoins = 0;
     if (btnWatchAd) TuckButtonAway(false);
