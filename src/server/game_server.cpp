@@ -117,6 +117,8 @@ struct GameServer::Parts {
     /// Answers all but the known posts, so that no other body is ever read.
     httplib::Server::HandlerResponse Route(const Request& request, Response& response) {
         using enum httplib::Server::HandlerResponse;
+        // Everything is sent whole: the library would promise a range that lies beyond the end of a file.
+        const_cast<Request&>(request).ranges.clear();
         if (request.method == "POST" && kPosts.contains(request.path)) return Unhandled;
         const bool isRead = request.method == "GET" || request.method == "HEAD";
         if (!isRead || !Get(request, response)) SendNoSuchPath(response);
