@@ -11,14 +11,16 @@ namespace {
 
 constexpr Vec2 kDialogSize{880, 0};
 
+/// A server that cannot be reached fails the probe too. This is a whole screen, so that it hides that popup.
 void AddServerPanel(SceneObject& canvas, LogChek& entry) {
-    auto modal = ui::Modal(canvas, "ServerPanel").Hidden();
-    auto panel = ui::Panel(modal, {.size = kDialogSize});
+    SceneObject& screen = AddTitleScreen(canvas, "ServerPanel");
+    screen.SetActive(false);
+    auto panel = ui::Panel(ui::Modal(screen, "Dialog"), {.size = kDialogSize});
     ui::Icon(panel, "cloud_off", 112, ui::kGold);
     entry.ServerPanneErrorText = ui::Title(panel, "");
     ui::Body(panel, "SERVER_TRY_LATER").Tint(ui::kMuted);
     ui::ButtonRow(panel, {{"ENTRY_EXIT", entry, &LogChek::ExitGame, ui::Main, "logout"}});
-    entry.ServerPannelLog = modal;
+    entry.ServerPannelLog = screen;
 }
 
 /// The checker of a reloaded scene gives way to the first one, so the buttons look it up when pressed.
@@ -35,24 +37,21 @@ SceneObject& AddNoInternetPopup(SceneObject& canvas) {
     return modal;
 }
 
-SceneObject& AddConnectingScreen(SceneObject& canvas) {
-    SceneObject& screen = AddTitleScreen(canvas);
-    auto status = ui::Pill(screen).At(ui::kBottom, {0, 72});
+void AddConnectingScreen(SceneObject& canvas) {
+    auto status = ui::Pill(AddTitleScreen(canvas)).At(ui::kBottom, {0, 72});
     ui::Icon(status, "sync", 40, ui::kGold);
     ui::Body(status, "ENTRY_CONNECTING").OneLine();
-    return screen;
 }
 
 void BuildEntryScene(Scene& scene) {
     AddPersistentManagers(scene);
     auto& entry = scene.Create("LogChek").Add<LogChek>();
     auto canvas = ui::Canvas(scene, "EntryCanvas");
-    SceneObject& screen = AddConnectingScreen(canvas);
-    entry.VertionNumber =
-        ui::Caption(screen, "").Tint(kWhite).Right().Size(400, 40).At(ui::kBottomRight, {ui::kMargin, 24});
-    // A server that cannot be reached fails the probe too; the panel that names the cause then lies on top.
+    AddConnectingScreen(canvas);
     scene.Find<NetworkChecker>()->popupMassage = AddNoInternetPopup(canvas);
     AddServerPanel(canvas, entry);
+    entry.VertionNumber =
+        ui::Caption(canvas, "").Tint(kWhite).Right().Size(400, 40).At(ui::kBottomRight, {ui::kMargin, 24});
 }
 
 }  // namespace

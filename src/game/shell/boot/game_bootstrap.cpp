@@ -65,6 +65,10 @@ Routine GameBootstrap::Boot(bool useFetchables) {
     UpdateLoadingUI(0.05f, "Cleaning up scenes...");
     co_await UnloadAllExceptPersistent();
 
+    if (IsBlank(sceneName)) {
+        Log::Error("[GameBootstrap] NextPlayableScene is empty! Aborting boot.");
+        co_return co_await Fail("Error: No scene to load");
+    }
     if (sceneName == kWorldScene) {
         Log::Warning("[GameBootstrap] NextPlayableScene is 'Map 1' (persistent). This is invalid.");
         CleanupPrefs();

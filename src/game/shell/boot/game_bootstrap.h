@@ -40,6 +40,8 @@ public:
     Ref<Camera> mainCamera;         ///< The scene's main camera when unset.
     std::string engineStartGuideTag = "EngineStartGuide";
 
+    /// Brings in the requested map. The component starts it by itself when it finds a request.
+    Routine Boot(bool useFetchables);
     /// Lets the next load of the world scene boot again.
     static void ResetBootFlag();
     static void CleanupPrefs();
@@ -51,7 +53,6 @@ private:
     void OnCreate() override;
     void DeclineBoot(bool isFromMenu, bool hasTarget);
 
-    Routine Boot(bool useFetchables);
     static Routine UnloadAllExceptPersistent();
     Routine LoadSceneViaFetchables(std::string sceneName);
     Routine LoadSceneViaSceneManager(std::string sceneName);

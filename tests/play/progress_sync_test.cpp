@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/net/http.h"
+#include "game/playerdata/live/live_data_manager.h"
+#include "game/playerdata/profile/profile_manager.h"
+#include "game/playerdata/profile/saved_profile.h"
+#include "support/play_session.h"
+#include "support/scripted_server.h"
+
+namespace busline {
+namespace {
+
+using ServerPath::kGetProfile;
+using ServerPath::kSetProfile;
+using testing::ElementsAre;
+
+LiveDataManager& Live() { return *LiveDataManager::Instance(); }
+ProfileManager& Profiles() { return *ProfileManager::Instance(); }
+
+/// A real server behind a line that can be made to fail. Its maintenance notice keeps the game in the entry scene,
+/// where the stores already work, and so spares each test the building of a map.
+struct ProgressSync : testing::Test {
+    TempFolder serverFolder;
+    GameServer server{{.dataFolder = serverFolder.Path(), .announcements = {.maintenance = true}}};
+    ScriptedServer line{server.Url()};
+    std::optional<PlaySession> play;
+
+    ProgressSync() { EnterOnFreshInstallation(); }
+    ~ProgressSync() override { line.Release(); }
+
+    void EnterOnFreshInstallation(SavedValues saved = {}) {
+        saved.insert({{kPhoneNumber.Name(), kTestPhoneNumber}, {kPlayerName.Name(), "Nimal"}});
+        play.emplace(PlayOptions{.saved = saved, .server = line.Url()});
+        play->Run(1);
+    }
+
+    void Restart() {
+        play->Restart();
+        play->Run(1);
+    }
+
+    Json Ask(std::string_view path, const Json& body) {
+        const HttpRequest request = Http::PostJson(server.Url().append(path), body.Text());
+        EXPECT_TRUE(play->RunUntil([&] { return request.IsDone(); }));
+        return Json::Parse(request.Result().text).value_or(Json());
+    }
+
+    ProfileDataV2 OnServer() {
+        return FromJson<ProfileDataV2>(Ask(kGetProfile, RequestFor(kTestPhoneNumber))["data"].Text()).value();
+    }
+
+    /// Runs frames in real time, as a held reply keeps the background from ever falling idle.
+    void Await(const std::function<bool()>& condition) {
+        play->waitsForBackground = false;
+        play->frameTime = 0.0001f;
+        for (int i = 0; i < 10'000 && !condition(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            play->Step();
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    void ReleaseReplies() {
+        line.Release();
+        play->waitsForBackground = true;
+        play->frameTime = HandClock{}.frameTime;
+        play->Step(3);
+    }
+};
+
+TEST_F(ProgressSync, AFirstEntryGetsTheNewPlayersProfile) {
+    EXPECT_EQ(ToJson(OnServer()), ToJson(NewPlayerProfile(kTestPhoneNumber, "Nimal")));
+    EXPECT_EQ(std::pair(kCoins.Get(), kGems.Get()), std::pair(1000, 75));
+}
+
+TEST_F(ProgressSync, ProgressSurvivesARestartAndFollowsTheNumber) {
+    Live().AddXP(300);
+    Live().UnlockBus(3, 400, 5);
+    Live().UpdateInterior("curtains", 8, 0, 0);
+    play->Run(3);
+    const std::string earned = ToJson(BuildProfileFromPrefs());
+    Restart();
+    EXPECT_EQ(ToJson(BuildProfileFromPrefs()), earned);
+
+    EnterOnFreshInstallation({{kCoins.Name(), 5000}});
+    EXPECT_EQ(ToJson(BuildProfileFromPrefs()), earned);
+    EXPECT_EQ(kCoins.Get(), 600);
+}
+
+TEST_F(ProgressSync, ABurstOfChangesEndsInOneSaveThatIsTriedTwice) {
+    const size_t before = line.Requests(kSetProfile).size();
+    line.Once(kSetProfile, {.code = 500});
+    for (int i = 0; i < 3; ++i) {
+        Live().ModifyCoins(10);
+        play->Run(1.5f);
+    }
+    EXPECT_EQ(line.Requests(kSetProfile).size(), before);
+    play->Run(2);
+    EXPECT_EQ(line.Requests(kSetProfile).size(), before + 2);
+    EXPECT_EQ(OnServer().coins, 1030);
+}
+
+TEST_F(ProgressSync, AQuitBeforeTheAutosaveLosesNothing) {
+    Live().ModifyCoins(250);
+    Restart();
+    EXPECT_EQ(kCoins.Get(), 1250);
+    EXPECT_EQ(OnServer().coins, 1250);
+}
+
+TEST_F(ProgressSync, AFailedSaveLosesNothing) {
+    line.Always(kSetProfile, {.code = 500});
+    Live().UnlockPaint(102, 300, 0);
+    play->Run(5);
+    EXPECT_TRUE(play->log.Has("SaveToServer FAILED after retries."));
+    Restart();
+    line.Forget(kSetProfile);
+    Restart();
+    EXPECT_EQ(kCoins.Get(), 700);
+    EXPECT_THAT(OnServer().paints, ElementsAre(101, 102));
+}
+
+TEST_F(ProgressSync, ALateReplyDoesNotUndoASaveThatOvertookIt) {
+    const size_t before = line.Requests(kGetProfile).size();
+    line.Hold(kGetProfile);
+    Profiles().RefreshProfileFromServer();
+    Await([&] { return line.Requests(kGetProfile).size() > before; });
+    Live().ModifyCoins(250);
+    Live().CommitNow();
+    Await([] { return !Live().IsSaving(); });
+    ReleaseReplies();
+    EXPECT_TRUE(Profiles().IsProfileLoaded());
+    EXPECT_EQ(kCoins.Get(), 1250);
+}
+
+TEST_F(ProgressSync, WithNothingUnsentTheServersChangesAreTaken) {
+    Live().ModifyCoins(250);
+    play->Run(3);
+    Ask(kSetProfile, RequestFor(kTestPhoneNumber).Set("coins", 77));
+    Restart();
+    EXPECT_EQ(kCoins.Get(), 77);
+}
+
+TEST_F(ProgressSync, AServerThatHasForgottenThePlayerGetsTheSavedProgress) {
+    Live().ModifyCoins(250);
+    play->Run(3);
+    play->options.server = "";
+    Restart();
+    EXPECT_TRUE(play->log.Has("Profile created successfully!"));
+    EXPECT_EQ(kCoins.Get(), 1250);
+    Restart();
+    EXPECT_EQ(Profiles().CurrentProfile().value().coins, 1250);
+}
+
+TEST_F(ProgressSync, UploadsKeepTheStarterItemsAndSkipUnreadableIds) {
+    kOwnedHorns.Delete();
+    kOwnedBuses.Set("1,,x,4");
+    Live().CommitNow();
+    Profiles().SaveToServer();
+    play->Step(3);
+    const std::vector<std::string> sent = line.Requests(kSetProfile);
+    for (const std::string& body : std::span(sent).last(2)) {
+        EXPECT_THAT(body, testing::HasSubstr(R"("buses":[1,4],"horns":[1],"paints":[101])"));
+    }
+}
+
+TEST_F(ProgressSync, SmallUpdatesChangeOnlyWhatTheyName) {
+    Profiles().UpdateSpecificFields({.level = 5});
+    Profiles().UpdateAccessories("mirrors", {2, 3});
+    Profiles().UpdateArrayField("horns", {});
+    Live().SetDistanceToServer(12);
+    Live().SetTotalCoins(40);
+    play->Step(3);
+
+    ProfileDataV2 expected = NewPlayerProfile(kTestPhoneNumber, "Nimal");
+    expected.level = 5;
+    expected.accessories->mirrors = {2, 3};
+    expected.horns = {};
+    expected.totaldistance = 12;
+    EXPECT_EQ(ToJson(OnServer()), ToJson(expected));
+    EXPECT_TRUE(play->log.Has("Total coins saved"));
+}
+
+TEST_F(ProgressSync, BadRepliesChangeNothingThatIsSaved) {
+    const std::string poor = R"({"status":"success","data":{"phone_number":"0771234567","coins":1}})";
+    const ScriptedReply replies[] = {
+        {.code = 500, .body = poor},
+        {.body = poor, .isCutOff = true},
+        {.body = poor.substr(0, 40)},
+        {.body = ""},
+        {.code = 404, .body = "<html>Not found</html>"},
+        {.body = "[]"},
+        {.body = R"({"status":7})"},
+        {.body = R"({"status":"success","data":{}})"},
+        {.body = R"({"status":"success","data":{"phone_number":"0771234567","coins":"many"}})"},
+        {.body = R"({"status":"success","data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}};
+    Live().ModifyCoins(250);
+    play->Run(3);
+    kSyncedNumber.Delete();  // As at a first entry, when any readable reply replaces the progress.
+    const SavedValues before = Engine::Find<SettingsStore>()->values;
+    for (const ScriptedReply& reply : replies) {
+        line.Once(kGetProfile, reply);
+        Profiles().RefreshProfileFromServer();
+        play->Step(3);
+        EXPECT_EQ(Engine::Find<SettingsStore>()->values, before) << reply.body.substr(0, 80);
+    }
+}
+
+}  // namespace
+}  // namespace busline

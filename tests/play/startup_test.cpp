@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/device.h"
+#include "game/playerdata/live/live_data_manager.h"
+#include "game/shell/localization.h"
+#include "game/world/graphics_quality.h"
+#include "support/play_session.h"
+#include "support/scripted_server.h"
+
+namespace busline {
+namespace {
+
+TEST(Startup, ANewPlayerGoesFromTheEntrySceneIntoTheCity) {
+    PlaySession play;
+    play.Step();
+    EXPECT_TRUE(IsShown("Version: " BUSLINE_VERSION));
+    play.Shot("entry");
+
+    ASSERT_TRUE(play.WaitForScene(kLoadingScene));
+    play.Run(1.5f);
+    EXPECT_EQ(Scenes::Active().Name(), kLoadingScene);
+    play.Shot("loading");
+
+    ASSERT_TRUE(play.RunUntil([] { return IsShown("Preparing scene..."); }));
+    play.Shot("boot");
+    ASSERT_TRUE(play.WaitForBoot());
+    EXPECT_EQ(Scenes::Active().Name(), kCityMap);
+    EXPECT_TRUE(LiveDataManager::Instance());
+}
+
+TEST(Startup, OnlyTheFirstLaunchChoosesTheQuality) {
+    PlaySession play;
+    play.Step();
+    EXPECT_EQ(kGraphicsQuality.GetOr(-1), 0);
+    kGraphicsQuality.Set(2);
+    play.Restart();
+    play.Step();
+    EXPECT_EQ(kGraphicsQuality.Get(), 2);
+}
+
+TEST(Startup, AStoppedServerIsReportedAfterTenSeconds) {
+    PlaySession play({.server = ScriptedServer().Url()});
+    play.Run(9.5f);
+    EXPECT_FALSE(IsShown("Server down!"));
+    play.Run(1);
+    EXPECT_TRUE(IsShown("Server down!"));
+    EXPECT_FALSE(CanClick("Retry"));
+    play.Shot("server-down");
+    play.ui.Click("Exit");
+    EXPECT_TRUE(Engine::Current().WantsToQuit());
+}
+
+TEST(Startup, MaintenanceKeepsThePlayerAtTheEntry) {
+    PlaySession play({.saved = {{kLanguage.Name(), kSinhala}}, .size = {1024, 768}});
+    play.Server().Announce({.maintenance = true});
+    play.Run(12);
+    EXPECT_TRUE(IsShown("Under server Maintenance !"));
+    EXPECT_EQ(Scenes::Active().Name(), kEntryScene);
+    play.Shot("maintenance-sinhala");
+}
+
+TEST(Startup, TheLoadingSceneWaitsForAConnection) {
+    PlaySession play({.size = {1680, 720}});
+    Device::Get().reachability = Reachability::None;
+    play.Step();
+    EXPECT_TRUE(CanClick("Retry"));
+    play.Shot("no-connection");
+    play.Run(8);
+    EXPECT_EQ(Scenes::Active().Name(), kLoadingScene);
+
+    Device::Get().reachability = Reachability::LocalNetwork;
+    EXPECT_TRUE(play.WaitForScene(kWorldScene, 8));
+}
+
+TEST(Startup, AMapOpenedDirectlyGoesThroughTheBoot) {
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCoastMap});
+    ASSERT_TRUE(play.WaitForBoot(5));
+    EXPECT_EQ(Scenes::Active().Name(), kCoastMap);
+    EXPECT_TRUE(play.log.Has("Server sync SUCCESS"));
+}
+
+}  // namespace
+}  // namespace busline
