@@ -9,14 +9,18 @@
 namespace busline {
 namespace {
 
-constexpr Vec2 kDialogSize{880, 0};
+/// Stands over the bus, clear of the game's name on a screen of any shape.
+SceneObject& AddDialog(SceneObject& modal, std::string icon) {
+    auto panel = ui::Panel(modal, {.size = {960, 0}}).At(ui::kBottom, {0, 216});
+    ui::Icon(panel, std::move(icon), 112, ui::kGold);
+    return panel;
+}
 
 /// A server that cannot be reached fails the probe too. This is a whole screen, so that it hides that popup.
 void AddServerPanel(SceneObject& canvas, LogChek& entry) {
     SceneObject& screen = AddTitleScreen(canvas, "ServerPanel");
     screen.SetActive(false);
-    auto panel = ui::Panel(ui::Modal(screen, "Dialog"), {.size = kDialogSize});
-    ui::Icon(panel, "cloud_off", 112, ui::kGold);
+    SceneObject& panel = AddDialog(ui::Modal(screen, "Dialog"), "cloud_off");
     entry.ServerPanneErrorText = ui::Title(panel, "");
     ui::Body(panel, "SERVER_TRY_LATER").Tint(ui::kMuted);
     ui::ButtonRow(panel, {{"ENTRY_EXIT", entry, &LogChek::ExitGame, ui::Main, "logout"}});
@@ -26,8 +30,7 @@ void AddServerPanel(SceneObject& canvas, LogChek& entry) {
 /// The checker of a reloaded scene gives way to the first one, so the buttons look it up when pressed.
 SceneObject& AddNoInternetPopup(SceneObject& canvas) {
     auto modal = ui::Modal(canvas, "NoInternetPopup").Hidden();
-    auto panel = ui::Panel(modal, {.size = kDialogSize});
-    ui::Icon(panel, "wifi_off", 112, ui::kGold);
+    SceneObject& panel = AddDialog(modal, "wifi_off");
     ui::Title(panel, "NO_INTERNET_TITLE");
     ui::Body(panel, "NO_INTERNET_HINT").Tint(ui::kMuted);
     ui::ButtonRow(

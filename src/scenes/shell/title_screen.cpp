@@ -5,25 +5,18 @@ namespace {
 
 /// Large enough for every screen from 4:3 to 21:9.
 constexpr Vec2 kPictureSize{2560, 1440};
-/// The picture's soft shapes need fewer pixels than it has units, and the first frame waits for them.
-constexpr float kPictureSharpness = 1920;
 
 void AddName(SceneObject& screen) {
     // Measured from the bottom, like the picture, so that the name keeps its place in the sky.
-    ui::Heading(screen, ui::Literal("BUSLINE"))
-        .TextSize(176)
-        .Tint(ui::kGold)
-        .Outlined(10)
-        .Size(1100, 220)
-        .At(ui::kBottom, {0, 810});
-    ui::Title(screen, "GAME_TAGLINE").Outlined(5).Size(1100, 80).At(ui::kBottom, {0, 750});
+    ui::Picture(screen, "logo", {840, 220}).At(ui::kBottom, {0, 820});
+    ui::Title(screen, "GAME_TAGLINE").Outlined(5).Size(1100, 80).At(ui::kBottom, {0, 744});
 }
 
 }  // namespace
 
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {
     SceneObject& screen = ui::Backdrop(parent, std::move(name));
-    ui::Picture(screen, art::SvgSprite("island_road", kPictureSharpness), kPictureSize).At(ui::kBottom);
+    ui::Picture(screen, "island_road", kPictureSize).At(ui::kBottom);
     AddName(screen);
     return screen;
 }
