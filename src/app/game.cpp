@@ -8,6 +8,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "game/shell/boot/play_request.h"
+#include "kits/media/media_store.h"
 #include "scenes/shell/build_list.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -36,7 +37,7 @@ void LoadFirstScene(const std::string& wanted) {
 
 Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
     Device::Get().info.appVersion = BUSLINE_VERSION;
-    Device::Get().musicFolder = options.musicFolder;
+    MediaStore::Get().Index(options.musicFolder);
     screen->size = options.size;
     LoadFirstScene(options.scene);
     Connect(options.online);

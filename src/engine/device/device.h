@@ -55,7 +55,6 @@ public:
     DeviceInfo info;
     Reachability reachability = Reachability::LocalNetwork;
     OnScreenKeyboard keyboard;
-    std::filesystem::path musicFolder;  ///< Where the player keeps their own music.
 
     int targetFrameRate = 60;  ///< 0 or less sets no limit.
     bool verticalSync = true;

@@ -1,0 +1,52 @@
+#include "scenes/music/music_panel.h"
+
+#include "game/music/music_ui.h"
+#include "scenes/widgets/widgets.h"
+
+namespace busline {
+namespace {
+
+constexpr Vec2 kButtonSize{ui::kTouchSize, ui::kTouchSize};
+
+void AddPlayer(Scene& scene) {
+    SceneObject& object = scene.Create("MusicPlayer");
+    object.SetTag(kMusicPlayerTag);
+    object.Add<LocalMusicLibrary>();
+    object.Add<AndroidMusicPlayer>().lazyLibrary = object.Add<LazyLocalMusicLibrary>();
+}
+
+ui::Widget<Image> PictureButton(SceneObject& parent, const char* name, SpritePtr face, MusicUI& music,
+                                void (MusicUI::*action)()) {
+    const auto picture = ui::Picture(parent, std::move(face), kButtonSize).Named(name);
+    ui::Clickable(picture).OnClick(music, action);
+    return picture;
+}
+
+}  // namespace
+
+void AddMusicPanel(SceneObject& hud, SceneObject& buttons) {
+    AddPlayer(hud.GetScene());
+    auto& music = hud.Add<MusicUI>();
+    music.musicOnSprite = art::SvgSprite("music_on");
+    music.musicOffSprite = art::SvgSprite("music_off");
+    music.playSprite = art::SvgSprite("music_play");
+    music.pauseSprite = art::SvgSprite("music_pause");
+    music.musicToggleButton = PictureButton(buttons, "Music", music.musicOffSprite, music, &MusicUI::OnTogglePlayer);
+
+    const auto panel = ui::Panel(hud, {.size = {432, 0}, .padding = Padding{24}, .gap = 8})
+                           .Named("MusicPanel")
+                           .At(ui::kTopRight, {ui::kMargin, 256});
+    music.musicUIObjects = {panel};
+
+    const auto track = ui::Node(panel, "Track").Height(88);
+    music.titleText = ui::Body(track, "").Bold().Plain().OneLine().Fill({0, 0, 0, 44});
+    music.artistText = ui::Caption(track, "").Plain().OneLine().Fill({0, 0, 44, 0});
+    music.noMusicText = ui::Caption(track, "").Plain().Fill().Hidden();
+
+    const auto transport = ui::Row(panel);
+    ui::RoundButton(transport, "skip_previous").OnClick(music, &MusicUI::OnPrev);
+    music.playPauseButton = PictureButton(transport, "PlayPause", music.playSprite, music, &MusicUI::OnPlayPause);
+    ui::RoundButton(transport, "skip_next").OnClick(music, &MusicUI::OnNext);
+}
+
+}  // namespace busline
