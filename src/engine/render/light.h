@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/texture.h"
 
 namespace busline {
 
@@ -20,6 +21,11 @@ public:
     float innerSpotAngle = 20;
     Shadows shadows = Shadows::None;  ///< Only the sun casts any.
     LayerMask cullingMask = LayerMask::All();
+
+    /// Stored only.
+    TexturePtr cookie;
+    float bounceIntensity = 1;
+    bool forcesPerVertex = false;
 };
 
 }  // namespace busline

@@ -13,7 +13,8 @@ namespace busline {
 
 /// Turns a driver's inputs into steering, drive and braking at the wheels. It sits on the object of the rigid body.
 ///
-/// Its enabled flag is the player's control: while it is off the wheels keep whatever torques others give them.
+/// Its enabled flag is the player's control: while it is off the drive is cut and the wheels are left to others.
+/// Left alone at a crawl, the vehicle holds itself on its brakes.
 class CarController : public Component {
 public:
     struct Wheel {
@@ -25,9 +26,9 @@ public:
     std::vector<Wheel> wheels;
     bool isPlayerVehicle = true;
     float maxSteerAngle = 42;
-    float maxCorneringAcceleration = 6.5f;  ///< m/s². The lock narrows with speed so as to ask for no more.
-    float brakeTorque = 9000;               ///< N·m at each wheel.
-    float topSpeed = 90;                    ///< km/h, governed.
+    float maxCorneringAcceleration = 6;  ///< m/s². The lock narrows with speed so as to ask for no more.
+    float brakeTorque = 7000;            ///< N·m at each wheel.
+    float topSpeed = 90;                 ///< km/h, governed.
     float topReverseSpeed = 20;
 
     /// km/h, negative while it backs up.
@@ -35,6 +36,9 @@ public:
     /// Degrees at the front wheels for full steering input at the present speed.
     float SteeringLock() const;
     float Wheelbase() const { return wheelbase; }
+    float DrivenWheelRpm() const;
+    /// The driver's throttle, eased off near the top speed.
+    float Throttle() const;
 
     /// Each is nothing when the vehicle has no such part.
     RigidBody* Body() const { return body; }
@@ -52,6 +56,9 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnDisable() override;
+    void Steer(WheelCollider& wheel) const;
+    float DriveTorque() const;
+    float BrakeTorque(const Wheel& wheel) const;
 
     Ref<RigidBody> body;
     Ref<VehicleEngine> engine;

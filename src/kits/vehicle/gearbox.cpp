@@ -1,5 +1,8 @@
 #include "kits/vehicle/gearbox.h"
 
+#include "engine/core/clock.h"
+#include "kits/vehicle/car_controller.h"
+
 namespace busline {
 namespace {
 
@@ -28,9 +31,11 @@ float Gearbox::TotalRatio() const {
     return selector == GearSelector::R ? -reverseRatio * finalDrive : 0;
 }
 
-void Gearbox::Run(float wheelRpm, float throttle, float deltaTime) {
-    sinceShift += deltaTime;
-    const float shaftRpm = wheelRpm * TotalRatio();
+void Gearbox::OnPhysicsStep() {
+    if (!Car()) return;
+    sinceShift += Time::Delta();
+    const float throttle = Car()->Throttle();
+    const float shaftRpm = Car()->DrivenWheelRpm() * TotalRatio();
     const float lowest = downshiftRpm * Lerp(1, kKickDown, throttle);
     // Hard braking outruns the stay, and the bus must pull away again in first.
     if (sinceShift < kShortestStay && shaftRpm > lowest / 2) return;

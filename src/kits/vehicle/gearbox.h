@@ -16,8 +16,8 @@ public:
     float finalDrive = 5.6f;
     float lightUpshiftRpm = 1600;  ///< With the throttle barely open.
     float fullUpshiftRpm = 2350;
-    float downshiftRpm = 950;
-    float shiftTime = 0.3f;  ///< Seconds without drive.
+    float downshiftRpm = 880;
+    float shiftTime = 0.3f;  ///< Seconds of eased drive.
 
     GearSelector Selector() const { return selector; }
     void Select(GearSelector position);
@@ -29,10 +29,10 @@ public:
 
     /// Engine turns for each turn of the wheels: negative in reverse, 0 in N and P.
     float TotalRatio() const;
-    /// Picks the gear for this road speed, which is given as turns a minute of the driven wheels.
-    void Run(float wheelRpm, float throttle, float deltaTime);
 
 private:
+    void OnPhysicsStep() override;
+
     GearSelector selector = GearSelector::D;
     int gear = 0;
     float sinceShift = kFloatMax;

@@ -1,5 +1,8 @@
 #include "kits/vehicle/vehicle_engine.h"
 
+#include "engine/core/clock.h"
+#include "kits/vehicle/car_controller.h"
+
 namespace busline {
 namespace {
 
@@ -25,18 +28,20 @@ Routine VehicleEngine::Crank() {
     isRunning = true;
 }
 
-float VehicleEngine::Run(float throttle, std::optional<float> shaftRpm, float deltaTime) {
-    if (!isRunning) {
-        rpm = Lerp(rpm, 0, Damp(kRunDownSharpness, deltaTime));
-        return 0;
+void VehicleEngine::OnPhysicsStep() {
+    torque = 0;
+    if (!isRunning || !Car()) {
+        rpm = Lerp(rpm, 0, Damp(kRunDownSharpness, Time::Delta()));
+        return;
     }
-    const float freeRpm = Lerp(idleRpm, shaftRpm ? converterRpm : maxRpm, throttle);
-    rpm = Lerp(rpm, Clamp(shaftRpm.value_or(0), freeRpm, maxRpm), Damp(kRevSharpness, deltaTime));
-    if (!shaftRpm) return 0;
+    const float throttle = Car()->Throttle();
+    const float ratio = Car()->GetGearbox() ? Car()->GetGearbox()->TotalRatio() : 0;
+    const float shaftRpm = Car()->DrivenWheelRpm() * ratio;
+    const float freeRpm = Lerp(idleRpm, ratio == 0 ? maxRpm : converterRpm, throttle);
+    rpm = Lerp(rpm, Clamp(shaftRpm, freeRpm, maxRpm), Damp(kRevSharpness, Time::Delta()));
 
-    const float fuel = throttle * InverseLerp(maxRpm, maxRpm - kGovernorRpm, *shaftRpm);
-    return fuel * maxTorque * torqueCurve.Evaluate(rpm) -
-           (1 - fuel) * dragTorque * InverseLerp(idleRpm, maxRpm, *shaftRpm);
+    const float fuel = throttle * InverseLerp(maxRpm, maxRpm - kGovernorRpm, shaftRpm);
+    torque = Lerp(-dragTorque * InverseLerp(idleRpm, maxRpm, shaftRpm), maxTorque * torqueCurve.Evaluate(rpm), fuel);
 }
 
 }  // namespace busline

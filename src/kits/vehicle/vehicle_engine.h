@@ -12,11 +12,11 @@ public:
     float idleRpm = 650;
     float maxRpm = 2700;
     float converterRpm = 1500;  ///< What full throttle reaches against standing wheels.
-    float maxTorque = 950;      ///< N·m.
+    float maxTorque = 720;      ///< N·m.
     /// The share of `maxTorque` over the revs.
     Curve torqueCurve = Curve::Linear({{600, 0.6f}, {1200, 0.95f}, {1500, 1}, {2000, 0.95f}, {2700, 0.7f}});
     float dragTorque = 130;  ///< Engine braking at `maxRpm`.
-    float crankTime = 0.7f;  ///< Seconds from the key to the first beat.
+    float crankTime = 0.8f;  ///< Seconds from the key to the first beat.
 
     /// Clearing it stops the engine; setting it skips the starter.
     bool isRunning = false;
@@ -29,15 +29,15 @@ public:
     void StartEngine();
     void StopEngine();
     bool IsCranking() const { return cranking.IsRunning(); }
-
-    /// Advances the revs and gives the torque at the flywheel, negative while it holds the vehicle back.
-    /// `shaftRpm` is the speed at which the wheels turn the gearbox's input; nothing out of gear.
-    float Run(float throttle, std::optional<float> shaftRpm, float deltaTime);
+    /// At the flywheel; negative while it holds the vehicle back.
+    float Torque() const { return torque; }
 
 private:
+    void OnPhysicsStep() override;
     Routine Crank();
 
     RoutineHandle cranking;
+    float torque = 0;
 };
 
 }  // namespace busline

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/bus/fuel/fuel_station_trigger.h"
+
+namespace busline {
+
+/// Sells fuel inside a box of that size that stands on `forecourt`, with the panel, the messages and the pump's sound.
+FuelStationTrigger& AddFuelSales(SceneObject& forecourt, Vec3 size);
+
+}  // namespace busline

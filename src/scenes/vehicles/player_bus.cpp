@@ -1,0 +1,119 @@
+#include "scenes/vehicles/player_bus.h"
+
+#include "art/sounds/sounds.h"
+#include "art/tools/painter.h"
+#include "game/bus/equipment/anti_rollover.h"
+#include "game/bus/equipment/bus_headlight.h"
+#include "game/bus/equipment/windshield_overlay.h"
+#include "game/bus/equipment/wiper_controller.h"
+#include "game/bus/fuel/fuel_tank.h"
+#include "game/playerdata/progress/player_coins.h"
+#include "game/shell/placement/player_scene_binder.h"
+#include "kits/vehicle/addons/vehicle_lamp.h"
+#include "scenes/vehicles/bus_chassis.h"
+#include "scenes/vehicles/bus_effects.h"
+
+namespace busline {
+namespace {
+
+namespace sounds = art::sounds;
+
+constexpr float kHeadlightDip = 6;
+constexpr float kWiperVolume = 0.25f;
+
+void AddLights(const BusModel& bus) {
+    bus.root->Add<VehicleLights>();
+    for (const Vec3 position : bus.art->headLampPositions) {
+        SceneObject& lamp = bus.body->AddChild("Headlight", position, Euler(kHeadlightDip, 0, 0));
+        lamp.Add<Light>().intensity = 0;
+        lamp.Add<LensFlare>().flare = art::SoftSpot();
+        BusHeadlight& headlight = lamp.Add<BusHeadlight>();
+        headlight.lightType = BusHeadlight::HeadlightType::Headlight_LowBeam;
+        headlight.spotAngle = 60;
+        headlight.excludeLayers = {Layer::Player};
+        headlight.emissiveRenderer = bus.headLamps;
+    }
+    const auto addLamp = [](MeshRenderer* glass, VehicleLamp::Role role, Color color) {
+        VehicleLamp& lamp = glass->Owner().Add<VehicleLamp>();
+        lamp.glass = glass;
+        lamp.role = role;
+        lamp.color = color;
+    };
+    addLamp(bus.tailLamps, VehicleLamp::Role::TailAndBrake, Hex(0xFF2414));
+    addLamp(bus.reverseLamps, VehicleLamp::Role::Reverse, Hex(0xFFF8E8));
+}
+
+BusHornController& AddHorn(SceneObject& body) {
+    BusHornController& horn = body.AddChild("Horn").Add<BusHornController>();
+    horn.tapHornClips = sounds::TapHorns();
+    horn.holdHornClips = sounds::HoldHorns();
+    return horn;
+}
+
+WiperController& AddWiper(SceneObject& arm, WiperController::WiperType type) {
+    arm.SetTag(kWiperTag);
+    WiperController& wiper = arm.Add<WiperController>();
+    wiper.wiperType = type;
+    wiper.fixedY = wiper.fixedZ = 0;
+    return wiper;
+}
+
+void AddWipers(const BusModel& bus) {
+    AddWiper(*bus.wipers[1], WiperController::WiperType::Right);
+    // One motor drives both.
+    WiperController& left = AddWiper(*bus.wipers[0], WiperController::WiperType::Left);
+    left.motorSource = left.Owner().Add<AudioSource>();
+    left.motorLoop = sounds::WiperMotorLoop();
+    left.motorVolume = kWiperVolume;
+    left.sfxSource = left.Owner().Add<AudioSource>();
+    left.sfxSource->volume = kWiperVolume;
+    left.reversalTick = sounds::WiperTick();
+}
+
+SceneObject& AddWindscreenRain(const BusModel& bus) {
+    SceneObject& rain = bus.body->AddChild("WindscreenRain");
+    MeshRenderer& drops = AddModel(rain, bus.art->windscreenOverlay);
+    drops.castsShadows = false;
+    drops.MaterialInstance();
+    rain.Add<WindshieldOverlay>().mat = drops.SharedMaterial();
+    rain.SetActive(false);
+    return rain;
+}
+
+}  // namespace
+
+void PreparePlayerBus(art::BusKind kind) {
+    art::Bus(kind);
+    PrepareBusEffects();
+    sounds::TapHorns();
+    sounds::HoldHorns();
+    sounds::WiperMotorLoop();
+    sounds::WiperTick();
+}
+
+PlayerBus BuildPlayerBus(SceneObject& root, art::BusKind kind) {
+    root.SetName("Bus");
+    root.SetTag(kPlayerTag);
+    root.SetLayer(Layer::Player);
+    PlayerBus bus{BuildBusModel(root, kind)};
+    bus.car->isPlayerVehicle = true;
+    bus.steeringWheel->SetTag("SteeringWheel3D");
+    bus.driverEye = &bus.body->AddChild("DriverEye", bus.art->driverEye);
+
+    AddBusChassis(bus, kind);
+    AddBusEffects(bus);
+    AddLights(bus);
+    AddWipers(bus);
+    bus.horn = &AddHorn(*bus.body);
+    bus.windscreenRain = &AddWindscreenRain(bus);
+    bus.aeroDynamics = &root.Add<Ostrel_AeroDynamics>();
+    bus.reset = &root.Add<VehicleResetToPoints>();
+    bus.reset->rb = root.Get<RigidBody>();
+    bus.reset->ostrelBehavioursToSuspend = {root.Add<AntiRolloverPD>()};
+    root.Add<Ostrel_FuelTank>();
+    root.Add<PlayerCoins>();
+    root.Add<PlayerSceneBinder>().SetUp();
+    return bus;
+}
+
+}  // namespace busline
