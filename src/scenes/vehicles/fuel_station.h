@@ -4,7 +4,7 @@
 
 namespace busline {
 
-/// Sells fuel inside a box of that size that stands on `forecourt`, with the panel, the messages and the pump's sound.
+/// Sells fuel inside a box of that size that stands on `forecourt`. The driving HUD lends it its panel.
 FuelStationTrigger& AddFuelSales(SceneObject& forecourt, Vec3 size);
 
 }  // namespace busline

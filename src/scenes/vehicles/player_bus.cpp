@@ -7,8 +7,10 @@
 #include "game/bus/equipment/windshield_overlay.h"
 #include "game/bus/equipment/wiper_controller.h"
 #include "game/bus/fuel/fuel_tank.h"
+#include "game/bus/player_tag.h"
 #include "game/playerdata/progress/player_coins.h"
 #include "game/shell/placement/player_scene_binder.h"
+#include "kits/vehicle/addons/aero_dynamics.h"
 #include "kits/vehicle/addons/vehicle_lamp.h"
 #include "scenes/vehicles/bus_chassis.h"
 #include "scenes/vehicles/bus_effects.h"
@@ -43,13 +45,6 @@ void AddLights(const BusModel& bus) {
     addLamp(bus.reverseLamps, VehicleLamp::Role::Reverse, Hex(0xFFF8E8));
 }
 
-BusHornController& AddHorn(SceneObject& body) {
-    BusHornController& horn = body.AddChild("Horn").Add<BusHornController>();
-    horn.tapHornClips = sounds::TapHorns();
-    horn.holdHornClips = sounds::HoldHorns();
-    return horn;
-}
-
 WiperController& AddWiper(SceneObject& arm, WiperController::WiperType type) {
     arm.SetTag(kWiperTag);
     WiperController& wiper = arm.Add<WiperController>();
@@ -70,14 +65,13 @@ void AddWipers(const BusModel& bus) {
     left.reversalTick = sounds::WiperTick();
 }
 
-SceneObject& AddWindscreenRain(const BusModel& bus) {
+void AddWindscreenRain(const BusModel& bus) {
     SceneObject& rain = bus.body->AddChild("WindscreenRain");
     MeshRenderer& drops = AddModel(rain, bus.art->windscreenOverlay);
     drops.castsShadows = false;
     drops.MaterialInstance();
     rain.Add<WindshieldOverlay>().mat = drops.SharedMaterial();
     rain.SetActive(false);
-    return rain;
 }
 
 }  // namespace
@@ -85,31 +79,26 @@ SceneObject& AddWindscreenRain(const BusModel& bus) {
 void PreparePlayerBus(art::BusKind kind) {
     art::Bus(kind);
     PrepareBusEffects();
-    sounds::TapHorns();
-    sounds::HoldHorns();
     sounds::WiperMotorLoop();
     sounds::WiperTick();
 }
 
-PlayerBus BuildPlayerBus(SceneObject& root, art::BusKind kind) {
+BusModel BuildPlayerBus(SceneObject& root, art::BusKind kind) {
     root.SetName("Bus");
     root.SetTag(kPlayerTag);
     root.SetLayer(Layer::Player);
-    PlayerBus bus{BuildBusModel(root, kind)};
+    const BusModel bus = BuildBusModel(root, kind);
     bus.car->isPlayerVehicle = true;
     bus.steeringWheel->SetTag("SteeringWheel3D");
-    bus.driverEye = &bus.body->AddChild("DriverEye", bus.art->driverEye);
+    bus.body->AddChild("DriverEye", bus.art->driverEye);
 
     AddBusChassis(bus, kind);
     AddBusEffects(bus);
     AddLights(bus);
     AddWipers(bus);
-    bus.horn = &AddHorn(*bus.body);
-    bus.windscreenRain = &AddWindscreenRain(bus);
-    bus.aeroDynamics = &root.Add<Ostrel_AeroDynamics>();
-    bus.reset = &root.Add<VehicleResetToPoints>();
-    bus.reset->rb = root.Get<RigidBody>();
-    bus.reset->ostrelBehavioursToSuspend = {root.Add<AntiRolloverPD>()};
+    AddWindscreenRain(bus);
+    root.Add<Ostrel_AeroDynamics>();
+    root.Add<AntiRolloverPD>();
     root.Add<Ostrel_FuelTank>();
     root.Add<PlayerCoins>();
     root.Add<PlayerSceneBinder>().SetUp();
