@@ -79,6 +79,11 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     return part.empty() || !std::ranges::search(text, part, {}, Lower, Lower).empty();
 }
 
+bool ContainsAnyIgnoreCase(std::string_view text, const std::vector<std::string>& parts) {
+    return std::ranges::any_of(
+        parts, [&](const std::string& part) { return !part.empty() && ContainsIgnoreCase(text, part); });
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

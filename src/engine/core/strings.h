@@ -19,6 +19,8 @@ std::string ToUpper(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+/// Empty parts are passed over.
+bool ContainsAnyIgnoreCase(std::string_view text, const std::vector<std::string>& parts);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 

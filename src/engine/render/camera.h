@@ -27,9 +27,10 @@ public:
     std::array<float, kLayerCount> layerCullDistances{};  ///< 0 leaves a layer to `farClip`.
     bool drawsSky = true;
     bool drawsFog = true;
-    Color background = kBlack;  ///< Where there is no sky.
-    TexturePtr target;          ///< From `MakeRenderTexture`; the screen when empty.
-    int depth = 0;              ///< Of the cameras on the screen, only the deepest draws.
+    bool allowsPostProcessing = true;  ///< The edge filter, at the quality levels that have it.
+    Color background = kBlack;         ///< Where there is no sky.
+    TexturePtr target;                 ///< From `MakeRenderTexture`; the screen when empty.
+    int depth = 0;                     ///< Of the cameras on the screen, only the deepest draws.
 
     /// The first enabled camera on an object tagged `kMainCameraTag`.
     static Camera* Main();

@@ -26,13 +26,14 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int count) {
     const Pose origin = space == Space::World ? Owner().WorldPose() : Pose{};
+    const Quat aim = origin.rotation * LookRotation(direction);
     Rng& rng = Random();
     const auto draw = [&](Range range) { return rng.Range(range.min, range.max); };
     for (count = std::min(count, maxParticles - static_cast<int>(particles.size())); count > 0; --count) {
         const Vec3 inBox = boxSize * (Vec3{rng.Value(), rng.Value(), rng.Value()} - 0.5f);
-        const Vec3 direction = origin.rotation * DirectionWithin(spread, rng);
+        const Vec3 heading = aim * DirectionWithin(spread, rng);
         particles.push_back({.position = origin.TransformPoint(inBox),
-                             .velocity = direction * draw(speed),
+                             .velocity = heading * draw(speed),
                              .lifetime = std::max(draw(lifetime), 0.001f),
                              .size = draw(size),
                              .angle = spin.min == 0 && spin.max == 0 ? 0 : rng.Range(0, 360),

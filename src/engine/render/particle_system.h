@@ -9,7 +9,7 @@
 namespace busline {
 
 /// Throws out small camera-facing pictures from its object: smoke, sparks, rain, confetti.
-/// On `Layer::UI` no camera draws it: the interface does, and its lengths are canvas units.
+/// On `Layer::UI` no camera draws it: a `UiParticles` does, and its lengths are canvas units.
 class ParticleSystem : public Component {
 public:
     /// Each particle draws its own value from between the two.
@@ -50,8 +50,9 @@ public:
     float rate = 10;  ///< Particles a second.
     std::vector<Burst> bursts;
     int maxParticles = 1000;
-    Vec3 boxSize{0};    ///< They start anywhere in this box around the object,
-    float spread = 20;  ///< and fly within so many degrees of its z axis; 180 is every way.
+    Vec3 boxSize{0};            ///< They start anywhere in this box around the object,
+    Vec3 direction = kForward;  ///< and fly this way in its frame,
+    float spread = 20;          ///< give or take so many degrees; 180 is every way.
 
     Range lifetime{1, 1};
     Range speed{1, 1};
@@ -62,8 +63,9 @@ public:
     float drag = 0;             ///< The share of its speed that one loses in a second, roughly.
     Curve sizeOverLife;         ///< Factors over 0..1; an empty curve counts as 1.
     Curve alphaOverLife;
-    float streakTime = 0;   ///< Above 0, each is drawn as long as the way it flies in so many seconds.
-    bool collides = false;  ///< Stored only.
+    float streakTime = 0;    ///< Above 0, each is drawn as long as the way it flies in so many seconds.
+    float hiddenWithin = 0;  ///< Metres from the camera.
+    bool collides = false;   ///< Stored only.
 
     /// Starts a run from its beginning.
     void Play();

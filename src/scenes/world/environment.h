@@ -7,7 +7,7 @@
 
 namespace busline {
 
-/// A material and what replaces it in another weather.
+/// A material and what replaces it at night.
 struct MaterialSwap {
     MaterialPtr usual;
     MaterialPtr replacement;
@@ -24,14 +24,14 @@ struct EnvironmentOptions {
     float sunHeading = 215;  ///< The compass heading at which the sun and the moon stand.
 };
 
-/// Paints the skies ahead of `AddEnvironment`. Call it while a scene is prepared; any thread may.
+/// Makes the skies and the sounds ahead of `AddEnvironment`. Call it while a scene is prepared; any thread may.
 void PrepareEnvironment();
 
 /// Gives a map its sun, sky and fog, and the sunny, rainy or night look that the player chose.
 ///
 /// Renderers on or under an object whose name starts with "_LightV" show only at night (lamp glows, pools of light),
-/// and so do spot lights there or named "..._Spot_Light". Only active objects are switched, as the scene starts, and
-/// nothing is unless some object is tagged "Building".
+/// and so do spot lights there or named "..._Spot_Light". Nothing is switched unless some object is tagged
+/// "Building". Scenery that is instantiated later needs a `DayNightFollower` on its root.
 void AddEnvironment(Scene& scene, EnvironmentOptions options = {});
 
 /// The sunny look alone, whatever the weather: for the depot and for previews of art.

@@ -36,7 +36,7 @@ MeshPtr BillboardsOf(const ParticleSystem& system, const View& view) {
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const Vec3 center = space.TransformPoint(particle.position);
         const float size = system.SizeOf(particle);
-        if (Dot(center - view.pose.position, view.pose.Forward()) < 0) continue;
+        if (Dot(center - view.pose.position, view.pose.Forward()) < system.hiddenWithin) continue;
         if (system.streakTime > 0) {
             AddRibbon(mesh, view, center, space.rotation * particle.velocity * system.streakTime, size,
                       system.ColorOf(particle));

@@ -55,7 +55,7 @@ void Renderer::Draw(IVec2 screenSize) {
 
 void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
-    if (quality.antiAliasing <= 1 && !quality.smoothsEdges) {
+    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && camera.allowsPostProcessing)) {
         canvas.reset();
     } else if (!canvas || canvas->plain.Size() != size || canvas->samples != quality.antiAliasing) {
         canvas.emplace(size, quality.antiAliasing);

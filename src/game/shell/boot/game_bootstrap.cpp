@@ -6,6 +6,7 @@
 #include "game/shell/boot/play_request.h"
 #include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/levels/level_switch.h"
+#include "game/shell/material_shader_refresh.h"
 
 namespace busline {
 namespace {
@@ -123,9 +124,14 @@ Routine GameBootstrap::LoadSceneViaFetchables(std::string sceneName) {
     if (autoFixShadersAfterLoad) {
         UpdateLoadingUI(0.9f, "Fixing materials...");
         co_await Seconds(shaderRefreshDelay);
+        RefreshAllMaterialShaders();
     }
     UpdateLoadingUI(0.95f, "Finalizing...");
     co_await Finish(level);
+}
+
+void GameBootstrap::RefreshAllMaterialShaders() {
+    RefreshShaders({.logName = "GameBootstrap", .nullShadersText = "null shaders", .includesTerrains = true});
 }
 
 Routine GameBootstrap::LoadSceneViaSceneManager(std::string sceneName) {

@@ -49,6 +49,9 @@ public:
     std::string GetFetchableKey(const std::string& sceneName) const;
     void UpdateLoadingUI(float progress, std::string_view status);
 
+    static void RefreshAllMaterialShaders();
+    static void ManualShaderRefresh() { RefreshAllMaterialShaders(); }
+
 private:
     void OnCreate() override;
     void DeclineBoot(bool isFromMenu, bool hasTarget);
