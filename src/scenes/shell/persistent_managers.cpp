@@ -8,11 +8,13 @@
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/localization.h"
 #include "scenes/online/services.h"
+#include "scenes/world/city_profile.h"
 
 namespace busline {
 
 void AddPersistentManagers(Scene& scene) {
     AddOnlineServices(scene);
+    AddCityProfile(scene);
     // Each has an object of its own, because a duplicate destroys the object that it is on.
     scene.Create("NetworkChecker").Add<NetworkChecker>();
     scene.Create("LocalizationManager").Add<LocalizationManager>();

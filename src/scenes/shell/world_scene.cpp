@@ -1,6 +1,7 @@
 #include "game/shell/boot/fader_cleanup.h"
 #include "game/shell/boot/game_bootstrap.h"
 #include "game/shell/levels/game_manager.h"
+#include "game/shell/material_shader_refresh.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/shell/title_screen.h"
 
@@ -17,6 +18,7 @@ GameBootstrap& AddBoot(Scene& scene) {
     SceneObject& object = scene.Create("GameBootstrap");
     object.Add<KillStrayFadersOnStart>();
     object.Add<MissionManagerr>();
+    object.Add<MaterialShaderRefresh>();
     auto& boot = object.Add<GameBootstrap>();
     boot.loadingPanel = panel;
     boot.loadingBar = strip.bar;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "art/tools/mesh_builder.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+#include "support/screenshot.h"
+#include "support/test_engine.h"
+
+namespace busline {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+/// A camera ten metres above the origin, looking down with north up.
+class Picture : public testing::Test {
+protected:
+    Picture() { camera.Owner().SetRotation(Euler(90, 0, 0)); }
+
+    static MeshRenderer& Floor(Material material, float halfSide = 500, float height = 0) {
+        const float h = halfSide;
+        const MeshPtr mesh =
+            art::MeshBuilder().Quad({-h, height, -h}, {-h, height, h}, {h, height, h}, {h, height, -h}).Build();
+        return AddModel(CreateObject("Floor"), {{mesh, MakeMaterial(std::move(material))}});
+    }
+
+    static Material Plain(Color color) { return {.shader = shaders::kUnlit, .color = color}; }
+    static Color32 At(int x, int y) { return TakeScreenshot().At(x, y); }
+    static Color32 Middle() { return At(kSide / 2, kSide / 2); }
+
+    TestEngine engine;
+    Window& window = OpenOffscreenWindow({kSide, kSide});
+    Camera& camera = LookFrom({0, 10, 0}, {0, 0, 0});
+};
+
+TEST_F(Picture, TexturesStandUprightAndFollowEdits) {
+    Bitmap bitmap(1, 8, kRed);
+    for (int y = 0; y < 4; ++y) bitmap.At(0, y) = Pack(kGreen);
+    const TexturePtr texture = MakeTexture(bitmap);
+    Floor({.shader = shaders::kUnlit, .texture = texture}, 6);
+    EXPECT_EQ(At(32, 16), Pack(kGreen));
+    EXPECT_EQ(At(32, 48), Pack(kRed));
+    texture->Edit() = Bitmap(2, 2, kWhite);
+    EXPECT_EQ(At(32, 48), Pack(kWhite));
+}
+
+TEST_F(Picture, DecalsWinOverTheSurfaceTheyLieOnAndMirroredThingsKeepTheirFront) {
+    Floor({.shader = shaders::kUnlit, .color = kGreen, .decalLevel = 1}, 3).Owner().SetLocalScale({-1, 1, 1});
+    Floor(Plain(kRed));
+    LookFrom({0, 2, -9}, {0, 0, 0}, 10);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, ASpotLightsTheMiddleOfAHugeTriangleEvenWithNoPixelLights) {
+    Quality::Settings().pixelLightCount = 0;
+    RenderSettings::Current().ambientSky = kBlack;
+    Floor({});
+    Instantiate([](SceneObject& lamp) { lamp.Add<Light>(); }, {{0, 4, 0}, Euler(90, 0, 0)});
+    EXPECT_GT(Middle().r, 100);
+    EXPECT_EQ(At(2, 2).r, 0);
+}
+
+TEST_F(Picture, OnlyTheHigherLevelsHaveShadows) {
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 2, 12);
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Soft;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(Middle().r < At(2, 32).r - 50, level > 0) << level;
+    }
+}
+
+TEST_F(Picture, LayersAndDistancesHideThings) {
+    MeshRenderer& floor = Floor(Plain(kRed));
+    const auto trianglesDrawn = [&] {
+        TakeScreenshot();
+        return window.Stats().triangles;
+    };
+    EXPECT_EQ(trianglesDrawn(), 2);
+    floor.maxDistance = 9;
+    EXPECT_EQ(trianglesDrawn(), 0);
+    floor.maxDistance = 11;
+    floor.Owner().SetLayer(Layer::Minimap);
+    EXPECT_EQ(trianglesDrawn(), 0);
+    floor.Owner().SetLayer(Layer::Props);
+    floor.Owner().SetPosition({600, 0, 0});
+    EXPECT_EQ(trianglesDrawn(), 0);
+    floor.Owner().SetPosition({0, 0, 0});
+    EXPECT_EQ(trianglesDrawn(), 2);
+    camera.layerCullDistances[static_cast<size_t>(Layer::Props)] = 9;
+    EXPECT_EQ(trianglesDrawn(), 0);
+}
+
+TEST_F(Picture, TheOverlayShowsACamerasTextureInsideItsRoundedClip) {
+    Floor(Plain(kGreen));
+    camera.target = MakeRenderTexture({16, 16});
+    FillOverlay.Add(&camera, [&](Overlay& overlay) {
+        overlay.vertices = {{{0, 0}}, {{0, 2 * kSide}, {0, 2}}, {{2 * kSide, 0}, {2, 0}}};
+        overlay.indices = {0, 1, 2};
+        overlay.batches = {{camera.target, OverlayClip{{{0, 0}, {32, 32}}, 16}, 0, 3}};
+    });
+    EXPECT_EQ(At(16, 48), Pack(kGreen));
+    EXPECT_EQ(At(1, 62), Pack(kBlack));
+    EXPECT_EQ(At(16, 16), Pack(kBlack));
+}
+
+TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {
+    const auto expectShownOnlyWith = [&](Component& effect) {
+        EXPECT_GT(Middle().g, 200);
+        effect.SetEnabled(false);
+        EXPECT_EQ(Middle().g, 0);
+    };
+    auto& particles = engine.Spawn<ParticleSystem>();
+    particles.material = MakeMaterial({.shader = shaders::kUnlit, .blend = Blend::Alpha});
+    particles.Emit(1);
+    expectShownOnlyWith(particles);
+
+    auto& flare = engine.Spawn<LensFlare>();
+    flare.flare = MakeTexture(Bitmap(1, 1, kGreen));
+    expectShownOnlyWith(flare);
+
+    Engine::Current().drawsDebug = true;
+    DebugLines::Line({-5, 0, 0}, {5, 0, 0}, kGreen);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    engine.Step();
+    EXPECT_EQ(Middle(), Pack(kBlack));
+}
+
+TEST_F(Picture, AssetsLeaveTheCardWhenTheyDieAndMayOutliveTheEngine) {
+    const Model kept = Floor({.shader = shaders::kUnlit, .texture = MakeTexture(Bitmap(2, 2, kGreen))}).GetModel();
+    MeshRenderer& passing = Floor({.texture = MakeTexture(Bitmap(2, 2, kRed))}, 1, 1);
+    TakeScreenshot();
+    EXPECT_EQ(window.Stats().textures, 2);
+    Destroy(&passing.Owner());
+    engine.Step();
+    TakeScreenshot();
+    EXPECT_EQ(window.Stats().meshes, 1);
+    EXPECT_EQ(window.Stats().textures, 1);
+
+    engine.Restart();
+    OpenOffscreenWindow({kSide, kSide});
+    LookFrom({0, 10, -1}, {0, 0, 0});
+    AddModel(CreateObject("Again"), kept);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {
+    Bitmap bitmap(3, 2, kRed);
+    bitmap.At(2, 1) = {1, 2, 3, 4};
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png).value().Pixels(), bitmap.Pixels());
+
+    for (const std::string& bad :
+         {std::string(), png.substr(0, 40), std::string("\xFF\xD8\xFF\xE0"), Bitmap(9000, 1).EncodePng()}) {
+        EXPECT_FALSE(Bitmap::Decode(bad));
+    }
+}
+
+TEST(ParticleSystem, OneRunEmitsItsRateAndBurstsAndThenDiesDown) {
+    TestEngine engine;
+    auto& system = engine.Spawn<ParticleSystem>([](ParticleSystem& each) {
+        each.loops = false;
+        each.bursts = {{0, 5, 5}};
+        each.lifetime = {2, 2};
+    });
+    engine.Run(1.5f);
+    EXPECT_NEAR(system.Particles().size(), 15, 1);
+    system.maxParticles = 20;
+    system.Emit(100);
+    EXPECT_EQ(system.Particles().size(), 20u);
+    engine.Run(2.1f);
+    EXPECT_TRUE(system.Particles().empty());
+}
+
+}  // namespace
+}  // namespace busline
