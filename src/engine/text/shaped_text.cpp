@@ -14,14 +14,14 @@ constexpr size_t kLongestText = 32 * 1024;
 
 /// There is no colour font, so icons stand in for emoji.
 constexpr std::pair<char32_t, std::u32string_view> kEmojiIcons[] = {
-    {U'⏰', U"alarm"},          {U'⏳', U"hourglass_top"}, {U'⚡', U"bolt"},     {U'✅', U"check_circle"},
-    {U'❌', U"close"},          {U'➕', U"add"},           {U'⭐', U"star"},     {U'🎉', U"celebration"},
-    {U'🎊', U"celebration"},    {U'🎥', U"videocam"},      {U'🎬', U"movie"},    {U'🎮', U"sports_esports"},
-    {U'🏠', U"home"},           {U'👆', U"touch_app"},     {U'💎', U"diamond"},  {U'💰', U"paid"},
-    {U'💾', U"save"},           {U'📊', U"bar_chart"},     {U'📍', U"place"},    {U'📢', U"campaign"},
-    {U'📥', U"download"},       {U'🔄', U"sync"},          {U'🔥', U"whatshot"}, {U'🗺', U"map"},
-    {U'🚀', U"rocket_launch"},  {U'🚗', U"drive_eta"},     {U'🛑', U"report"},   {U'🚌', U"directions_bus"},
-    {U'🚍', U"directions_bus"}, {U'⚠', U"warning"}};
+    {U'⏰', U"alarm"},          {U'⏳', U"hourglass_top"}, {U'⚡', U"bolt"},          {U'✅', U"check_circle"},
+    {U'❌', U"close"},          {U'➕', U"add"},           {U'⭐', U"star"},          {U'🎉', U"celebration"},
+    {U'🎊', U"celebration"},    {U'🎥', U"videocam"},      {U'🎬', U"movie"},         {U'🎮', U"sports_esports"},
+    {U'🏠', U"home"},           {U'👆', U"touch_app"},     {U'💎', U"diamond"},       {U'💰', U"paid"},
+    {U'💾', U"save"},           {U'📊', U"bar_chart"},     {U'📍', U"place"},         {U'📢', U"campaign"},
+    {U'📥', U"download"},       {U'🔄', U"sync"},          {U'🔥', U"whatshot"},      {U'🗺', U"map"},
+    {U'🚀', U"rocket_launch"},  {U'🚗', U"drive_eta"},     {U'🛑', U"report"},        {U'🚌', U"directions_bus"},
+    {U'🚍', U"directions_bus"}, {U'⚠', U"warning"},        {U'━', U"horizontal_rule"}};
 constexpr std::u32string_view kAnyEmojiIcon = U"mood";
 
 std::u32string_view IconFor(char32_t character, bool hasTypeface) {

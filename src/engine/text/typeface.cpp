@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -27,6 +28,9 @@ constexpr std::array kFallbackFiles{
     "truetype/noto/NotoSansMath-Regular.ttf",     "truetype/noto/NotoSans-Regular.ttf",
     "truetype/noto/NotoSansTamil-Regular.ttf",    "truetype/noto/NotoSansDevanagari-Regular.ttf"};
 
+/// Ems. The regular Sinhala is lighter than the Latin beside it, and fades at small sizes.
+constexpr float kSinhalaThickening = 0.016f;
+
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -35,7 +39,8 @@ const Typeface& Open(std::string_view file) {
     static std::map<std::string_view, Typeface> opened;
     const std::scoped_lock lock(mutex);
     if (const auto known = opened.find(file); known != opened.end()) return known->second;
-    return opened.try_emplace(file, fmt::format("{}{}", kFontFolder, file)).first->second;
+    const float thickening = file == kSinhalaFiles.front() ? kSinhalaThickening : 0;
+    return opened.try_emplace(file, fmt::format("{}{}", kFontFolder, file), thickening).first->second;
 }
 
 GlyphImage Copy(const FT_BitmapGlyphRec& glyph) {
@@ -53,6 +58,7 @@ GlyphImage Copy(const FT_BitmapGlyphRec& glyph) {
 struct Typeface::Handles {
     hb_font_t* font = nullptr;
     float unitsPerEm = 1;
+    float thickening = 0;
 
     std::mutex rasterizing;
     FT_Library library = nullptr;
@@ -60,7 +66,8 @@ struct Typeface::Handles {
     FT_Stroker stroker = nullptr;
 };
 
-Typeface::Typeface(const std::string& path) : handles(std::make_unique<Handles>()) {
+Typeface::Typeface(const std::string& path, float thickening) : handles(std::make_unique<Handles>()) {
+    handles->thickening = thickening;
     hb_blob_t* file = hb_blob_create_from_file(path.c_str());
     hb_face_t* face = hb_face_create(file, 0);
     handles->font = hb_font_create(face);
@@ -128,6 +135,7 @@ GlyphImage Typeface::Rasterize(uint32_t index, float pixelSize, float shift, flo
     FT_Glyph glyph = nullptr;
     if (!face || FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 72, 72) != 0 ||
         FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Outline_Embolden(&face->glyph->outline, ToFixed(pixelSize * handles->thickening)) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};
     }

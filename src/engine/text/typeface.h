@@ -27,7 +27,8 @@ public:
         Vec2 offset;
     };
 
-    explicit Typeface(const std::string& path);
+    /// `thickening` widens every stroke by so many ems.
+    Typeface(const std::string& path, float thickening);
     ~Typeface();
 
     static const Typeface& Icons();

@@ -76,9 +76,7 @@ void GraphicPainter::Append(const UiMesh& mesh, Color color, const auto& toPixel
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
         overlay.vertices.push_back({pixel, vertex.uv, Pack(vertex.color * color)});
     }
-    if (IsEmpty(Overlap(bounds, current.clip ? current.clip->rect : Rect{{0, 0}, Vec2{screen->size}}))) {
-        return overlay.vertices.resize(firstVertex);
-    }
+    if (IsOutOfSight(bounds)) return overlay.vertices.resize(firstVertex);
 
     auto& batches = overlay.batches;
     if (batches.empty() || batches.back().texture != mesh.texture || batches.back().clip != current.clip) {
@@ -111,6 +109,14 @@ void GraphicPainter::Occlude(Rect rect) {
     overlay.indices.clear();
     overlay.batches.clear();
     overlay.coversScreen = true;
+}
+
+bool GraphicPainter::IsOutOfSight(Rect pixels) const {
+    return IsEmpty(Overlap(pixels, current.clip ? current.clip->rect : Rect{{0, 0}, Vec2{screen->size}}));
+}
+
+bool GraphicPainter::IsOutOfSight(Rect rect, float reach) const {
+    return IsUpright() && IsOutOfSight({ToScreen(rect.min - reach), ToScreen(rect.max + reach)});
 }
 
 bool GraphicPainter::IsUpright() const {

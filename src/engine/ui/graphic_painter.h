@@ -26,6 +26,8 @@ public:
 
     Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
     float PixelsPerUnit() const { return std::max(Length(xAxis), Length(yAxis)); }
+    /// Nothing within `reach` of the rectangle would be seen, as for most of a long list.
+    bool IsOutOfSight(Rect rect, float reach) const;
     /// Neither turned nor mirrored.
     bool IsUpright() const;
     /// Upright and at the canvas's own scale, so worth fitting to the pixels.
@@ -44,6 +46,7 @@ private:
 
     void PaintTree(const SceneObject& object, Inherited inherited);
     void PaintGraphic(Graphic& graphic, const Inherited& inherited);
+    bool IsOutOfSight(Rect pixels) const;
     void Append(const UiMesh& mesh, Color color, const auto& toPixel);
 
     Overlay& overlay;

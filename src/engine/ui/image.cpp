@@ -76,7 +76,8 @@ void Image::FillBody(UiMesh& mesh, Rect rect, float pixel, bool hasHardEdge) con
 
 void Image::Paint(GraphicPainter& painter) {
     const Rect rect = PictureRect(painter);
-    if (rect.Size().x <= 0 || rect.Size().y <= 0 || !(fillAmount > 0)) return;
+    if (rect.Size().x <= 0 || rect.Size().y <= 0 || !(fillAmount > 0) || painter.IsOutOfSight(rect, 2 * shadowSize))
+        return;
     const RoundedRect shape{FilledPart(rect, fill, fillAmount), cornerRadius, 1 / painter.PixelsPerUnit()};
     if (IsOpaque()) painter.Occlude(rect);
 

@@ -84,6 +84,7 @@ void Label::PaintOutline(GraphicPainter& painter, Color outlineColor, Vec2 dista
 }
 
 void Label::PaintGlyphs(GraphicPainter& painter, Color glyphColor, float spread) const {
+    if (painter.IsOutOfSight(TextRect(), style.size + spread)) return;
     const Rect rect = Transform().LocalRect();
     const float scale = painter.PixelsPerUnit();
     const bool isSharp = painter.IsAtRest() && style.size * scale <= GlyphAtlas::kLargestSize;

@@ -93,7 +93,10 @@ Widget<busline::Button> RoundButton(SceneObject& parent, std::string icon, Look 
 Widget<busline::Button> Clickable(SceneObject& object) {
     if (!object.Get<Graphic>()) AddTouchArea(object);
     object.Get<Graphic>()->isTouchTarget = true;
-    return AddControl<busline::Button>(object);
+    auto& button = AddControl<busline::Button>(object);
+    // What fills its parent would bare the edges if it shrank.
+    if (button.Transform().AnchorMin() != button.Transform().AnchorMax()) button.pressScale = 1;
+    return button;
 }
 
 Widget<HorizontalLayout> ButtonRow(SceneObject& parent, const std::vector<Choice>& choices) {
