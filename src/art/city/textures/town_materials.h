@@ -1,0 +1,22 @@
+#pragma once
+
+#include "art/city/textures/sign_atlas.h"
+#include "art/scenery/scenery.h"
+
+namespace busline::art {
+
+/// Metres covered by one repeat of the asphalt, and of the paving along the kerb.
+inline constexpr float kAsphaltTile = 7;
+inline constexpr float kPavingTile = 4;
+/// The paving's texture runs across the pavement; up to here it shows the striped kerb.
+inline constexpr float kKerbU = 0.125f;
+
+struct TownMaterials {
+    SceneryMaterials day;
+    MaterialPtr nightWalls;
+    MaterialPtr nightSigns;
+};
+
+TownMaterials PaintTownMaterials(const SignAtlas& signs);
+
+}  // namespace busline::art

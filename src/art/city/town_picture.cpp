@@ -1,0 +1,60 @@
+#include "art/city/plan/terrain.h"
+#include "art/city/town_art.h"
+#include "art/tools/painter.h"
+
+namespace busline::art {
+namespace {
+
+constexpr int kSide = 1024;
+constexpr Color kWoods = Hex(0x1C3430);
+constexpr Color kLand = Hex(0x27443C);
+constexpr Color kWater = Hex(0x1E5C8C);
+constexpr Color kSand = Hex(0x7C7456);
+constexpr Color kBuilding = Hex(0x46606A);
+constexpr Color kRoadEdge = Hex(0x16222E);
+constexpr Color kRoad = Hex(0xB4C0D0);
+
+Color LandColor(const MapLayout& layout, Vec2 place) {
+    const Color land =
+        Lerp(layout.bounds.Contains(place) ? kLand : kWoods, kSand, kBeachWidth - DistanceFromSea(layout, place));
+    return Lerp(kWater, land, DistanceFromWater(layout, place));
+}
+
+}  // namespace
+
+Rect TownPictureArea(const MapLayout& layout) {
+    const Rect ground = GroundArea(layout);
+    const float half = std::max(ground.Size().x, ground.Size().y) / 2;
+    return {ground.Center() - half, ground.Center() + half};
+}
+
+Bitmap PaintTownPicture(const MapLayout& layout, const RoadNetwork& network, const TownArt& art) {
+    const Rect area = TownPictureArea(layout);
+    const float scale = kSide / area.Size().x;
+    Bitmap picture = Shade(kSide, kSide, [&](Vec2 uv) { return LandColor(layout, area.min + area.Size() * uv); });
+    const auto line = [&](Vec3 from, Vec3 to, float width, Color color) {
+        const auto pixel = [&](Vec3 point) { return Vec2{point.x - area.min.x, area.max.y - point.z} * scale; };
+        DrawLine(picture, pixel(from), pixel(to), width * scale, color);
+    };
+    const auto stroke = [&](const Path& path, float width, Color color) {
+        for (size_t i = 1; i < path.Points().size(); ++i) line(path.Points()[i - 1], path.Points()[i], width, color);
+    };
+
+    for (const Plot& building : art.buildings) {
+        constexpr float kPen = 2;
+        for (float x = kPen - building.width / 2; x <= building.width / 2 - kPen / 2; x += 1) {
+            line(building.pose.TransformPoint({x, 0, kPen}),
+                 building.pose.TransformPoint({x, 0, building.depth - kPen / 2}), kPen, kBuilding);
+        }
+    }
+    for (float x = area.min.x; layout.railwayZ && x < area.max.x; x += 12) {
+        line({x, 0, *layout.railwayZ}, {x + 12, 0, *layout.railwayZ}, 4, kRoadEdge);
+        line({x + 3, 0, *layout.railwayZ}, {x + 8, 0, *layout.railwayZ}, 2, kRoad);
+    }
+    for (const Path& kerb : network.kerbs) stroke(kerb, 6, kRoadEdge);
+    for (const RoadNetwork::Lane& lane : network.lanes) stroke(lane.path, 8, kRoad);
+    for (const RoadNetwork::Turn& turn : network.turns) stroke(turn.path, 8, kRoad);
+    return picture;
+}
+
+}  // namespace busline::art

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/scenery/prop.h"
+#include "engine/core/random.h"
+
+/// Each call gives another specimen. Trees have a near and a far form, a contact shadow and a solid trunk.
+namespace busline::art {
+
+inline constexpr Color kLeafGreen = Hex(0x5FA83A);
+
+Prop CoconutPalm(Rng& rng);
+/// A broad crown, green or in bloom.
+Prop ShadeTree(Rng& rng, Color crown = kLeafGreen);
+Prop BananaPlant(Rng& rng);
+/// About a metre high, and not solid.
+Prop Bush(Rng& rng, Color leaves = kLeafGreen);
+Prop GrassTuft(Rng& rng);
+/// About two metres across.
+Prop Boulder(Rng& rng);
+
+}  // namespace busline::art

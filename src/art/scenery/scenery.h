@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "art/scenery/prop.h"
+#include "engine/render/material.h"
+
+namespace busline::art {
+
+/// A material for each finish.
+class SceneryMaterials {
+public:
+    MaterialPtr& operator[](Finish finish) { return materials[static_cast<size_t>(finish)]; }
+    const MaterialPtr& operator[](Finish finish) const { return materials[static_cast<size_t>(finish)]; }
+
+private:
+    std::array<MaterialPtr, kFinishCount> materials;
+};
+
+/// A square of finished scenery, in world coordinates.
+struct SceneryCell {
+    static constexpr float kSize = 50;
+
+    struct Batch {
+        Finish finish;
+        Detail detail;
+        MeshPtr mesh;
+    };
+
+    IVec2 index{0};
+    std::vector<Batch> batches;
+    std::vector<Solid> solids;
+
+    Vec2 Center() const { return (Vec2{index} + 0.5f) * kSize; }
+};
+
+/// Merges the props of a map into one mesh for each finish and detail in each square of a grid.
+class Scenery {
+public:
+    /// `patchHeight` gives the level at which shadows and pools of light lie.
+    explicit Scenery(std::function<float(Vec2)> patchHeight) : patchHeight(std::move(patchHeight)) {}
+
+    /// The square that holds the point, to add to in world coordinates.
+    Prop& Around(Vec3 point);
+    void Place(const Prop& prop, const Pose& pose, float scale = 1) { Around(pose.position).Add(prop, pose, scale); }
+    /// Leaves the scenery empty.
+    std::vector<SceneryCell> Build();
+
+private:
+    std::function<float(Vec2)> patchHeight;
+    std::map<std::pair<int, int>, Prop> cells;
+};
+
+}  // namespace busline::art
