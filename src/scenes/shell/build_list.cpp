@@ -1,5 +1,6 @@
 #include "scenes/shell/build_list.h"
 
+#include "scenes/maps/town_scene.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace busline {
@@ -10,6 +11,7 @@ std::vector<SceneRecipe> BuildList() {
     scenes.push_back(LoadingSceneRecipe());
     scenes.push_back(LoaderSceneRecipe());
     scenes.push_back(WorldSceneRecipe());
+    scenes.push_back(CityMapRecipe());
     return scenes;
 }
 

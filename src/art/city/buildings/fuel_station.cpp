@@ -44,7 +44,7 @@ Prop FuelStation(Rng& rng) {
     station.Add(Shophouse({12, 6, 1, kWhitewash}, rng).prop, {{0, 0, kDepth - 6}});
 
     const Vec3 mast{kWidth / 2 - 1, 0, kIslandZ};
-    AddRod(Painted(station, kWhitewash), mast, mast + kUp * 8, 0.2f);
+    AddRod(Painted(station, kWhitewash), mast, mast + kUp * 8.0f, 0.2f);
     AddEmblem(station, {mast + kUp * 9.5f, Yaw(90)}, 3, Emblem::Pump);
     station.AddSolid(mast + kUp * 4.0f, {0.4f, 8, 0.4f});
     return station;

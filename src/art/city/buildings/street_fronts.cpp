@@ -36,7 +36,7 @@ void AddCastShade(Building& building, const Plot& footprint) {
     if (away.z > -0.5f) return;
     MeshBuilder& mesh = building.prop.Mesh(Finish::Shadow);
     const auto first = static_cast<uint32_t>(mesh.VertexCount());
-    for (const auto [reach, strength] : {Vec2{0, 1}, Vec2{0.85f, 0.85f}, Vec2{1, 0}}) {
+    for (const auto [reach, strength] : {std::pair{0.0f, 1.0f}, {0.85f, 0.85f}, {1.0f, 0.0f}}) {
         for (const float side : {-0.5f, 0.5f}) {
             mesh.AddVertex(kRight * (side * footprint.width) + away * reach, kUp, Vec2{0.5f},
                            kShade.WithAlpha(kShade.a * strength));
