@@ -1,0 +1,55 @@
+#include "art/sounds/sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace busline::art::sounds {
+namespace {
+
+std::vector<ClipPtr> Loops() {
+    std::vector<ClipPtr> loops = HoldHorns();
+    loops.insert(loops.end(), {EngineIdleLoop(), EngineLowLoop(), EngineHighLoop(), SkidLoop(), ReverseBeeperLoop(),
+                               WiperMotorLoop(), FuelPumpLoop(), LightRainLoop(), MediumRainLoop(), HeavyRainLoop(),
+                               WindLoop(), TrainLoop(), MenuTuneLoop(), RewardTuneLoop()});
+    return loops;
+}
+
+std::vector<ClipPtr> Shots() {
+    std::vector<ClipPtr> shots = TapHorns();
+    shots.insert(shots.end(), {Starter(), EngineStop(), GearShift(), AirBrake(), Crash(), DoorOpen(), DoorClose(),
+                               WiperTick(), TrainHorn(), CarHorn(), Click(), Error(), Typing(), Whoosh(), Impact(), Coin(),
+                               ChestFull(), Star(), Sparkle(), Pop(), ProgressFill(), StepComplete(), Fanfare(), LevelUp()});
+    return shots;
+}
+
+/// How sharply the wave bends at a sample, with the clip joined end to end.
+float Kink(const std::vector<float>& wave, size_t at) {
+    return std::abs(wave[(at + wave.size() - 1) % wave.size()] - 2 * wave[at] + wave[(at + 1) % wave.size()]);
+}
+
+TEST(Sounds, AllAreAudibleAndNoneClips) {
+    for (const auto& clips : {Loops(), Shots()}) {
+        for (const ClipPtr& clip : clips) {
+            double energy = 0;
+            for (const float sample : clip->samples) {
+                ASSERT_LT(std::abs(sample), 0.95f) << clip->name;
+                energy += sample * sample;
+            }
+            EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.02) << clip->name;
+        }
+    }
+}
+
+TEST(Sounds, ALoopIsNoRougherAtItsSeamThanNearby) {
+    constexpr size_t kNearby = 1500;
+    for (const ClipPtr& clip : Loops()) {
+        const std::vector<float>& wave = clip->samples;
+        float roughest = 0;
+        for (size_t i = 2; i < kNearby; ++i) roughest = std::max({roughest, Kink(wave, i), Kink(wave, wave.size() - i)});
+        EXPECT_LE(std::max(Kink(wave, 0), Kink(wave, wave.size() - 1)), roughest * 1.1f) << clip->name;
+    }
+}
+
+}  // namespace
+}  // namespace busline::art::sounds
