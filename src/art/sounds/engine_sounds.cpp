@@ -19,7 +19,7 @@ float FiringsPerSecond(float rpm) { return rpm / 60 * kCylinders.size() / 2; }
 Sound Firing(float clatter, Rng& rng) {
     const Sound rattle = Sound::Noise(0.03f, rng.Bits()).Struck(130).BandPass(rng.Range(1300, 1900), 1.3f);
     const Sound breath = Sound::Noise(0.05f, rng.Bits()).Struck(60).BandPass(420, 0.8f);
-    return Sound::Tone(0.11f, 72, {{1, 1, 42}, {1.9f, 0.8f, 58}, {3.2f, 0.5f, 85}, {5.4f, 0.25f, 130}})
+    return Sound::Tone(0.11f, 72, {{1, 0.7f, 42}, {1.9f, 0.8f, 55}, {3.2f, 0.7f, 70}, {5.4f, 0.4f, 100}})
         .Faded(0.001f, 0.03f)
         .With(breath, 0, 1.8f)
         .With(rattle, 0.004f, clatter * rng.Range(0.7f, 1.1f));

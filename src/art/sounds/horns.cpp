@@ -40,7 +40,7 @@ Sound Blow(const Horn& horn, float seconds) {
         tune.Add(Reed(frequency, horn.noteSeconds + kSlur).Faded(kSlur, kSlur), at);
         at += horn.noteSeconds;
     }
-    return tune;
+    return std::move(tune).LowPass(3600);
 }
 
 template <class Make>

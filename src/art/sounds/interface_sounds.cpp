@@ -26,7 +26,7 @@ ClipPtr Whoosh() {
     return Once("Whoosh", 0.5f, [] {
         constexpr float kSeconds = 0.45f;
         const auto passing = [](float t) { return 350 + 1700 * std::sin(kPi * t / (1.25f * kSeconds)); };
-        return Sound::Noise(kSeconds).SweptBand(passing, 1.8f).LowPass(4500).Faded(0.22f, 0.26f);
+        return Sound::Noise(kSeconds).Faded(0.2f, 0.25f).SweptBand(passing, 1.8f).LowPass(4500);
     });
 }
 

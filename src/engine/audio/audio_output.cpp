@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -13,6 +15,28 @@ namespace {
 /// Together they outlast a frame that stalls for a scene load.
 constexpr int kStreamBuffers = 8;
 constexpr int kStreamBuffersPerSecond = 8;
+
+/// The drivers that are tried in turn complain on the terminal when there is no device, which is no fault of the game.
+class MutedTerminal {
+public:
+    MutedTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    MutedTerminal(const MutedTerminal&) = delete;
+
+    ~MutedTerminal() {
+        if (terminal < 0) return;
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    int terminal = dup(STDERR_FILENO);
+};
 
 ALint Query(ALuint source, ALenum what) {
     ALint value = 0;
@@ -61,6 +85,7 @@ struct AudioOutput::Device {
         constexpr ALCint kSpeakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
         const bool isLoopback = target == Target::Loopback;
 
+        const MutedTerminal muted;
         auto device = std::make_unique<Device>();
         device->handle = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!device->handle) return nullptr;

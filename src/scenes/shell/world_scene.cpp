@@ -2,6 +2,7 @@
 #include "game/shell/boot/game_bootstrap.h"
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/material_shader_refresh.h"
+#include "scenes/driving/driving.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/shell/title_screen.h"
 
@@ -27,10 +28,18 @@ GameBootstrap& AddBoot(Scene& scene) {
     return boot;
 }
 
-void BuildWorldScene(Scene& scene) { AddBoot(scene); }
+void BuildWorldScene(Scene& scene) {
+    const Driving driving = AddDriving(scene);
+    AddBoot(scene).gameCanvas = driving.hud.canvas;
+}
+
+SceneBuilder PrepareWorldScene(PrepareProgress&) {
+    PrepareDriving();
+    return BuildWorldScene;
+}
 
 }  // namespace
 
-SceneRecipe WorldSceneRecipe() { return {kWorldScene, BuildWorldScene}; }
+SceneRecipe WorldSceneRecipe() { return {kWorldScene, PrepareWorldScene}; }
 
 }  // namespace busline

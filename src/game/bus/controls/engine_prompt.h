@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/key_binding.h"
 
 namespace busline {
@@ -10,8 +11,9 @@ public:
     Ref<SceneObject> startPrompt;
     Ref<SceneObject> emptyTankPrompt;
     Ref<KeyBinding> engineKey;  ///< Nothing is asked of the player while its button is locked or covered.
-    Ref<SceneObject> halo;      ///< Ripples out from the engine button.
+    Ref<Graphic> halo;          ///< Ripples out from the engine button.
     float ripplesPerSecond = 0.9f;
+    float rippleScale = 1.7f;
 
 private:
     void OnLateFrame() override;

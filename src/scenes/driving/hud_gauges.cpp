@@ -1,0 +1,62 @@
+#include "game/bus/fuel/fuel_hud.h"
+#include "kits/vehicle/controls/speed_dial.h"
+#include "scenes/driving/hud_parts.h"
+
+namespace busline::hud {
+namespace {
+
+constexpr float kSpeedSize = 248;
+constexpr float kFuelSize = 168;
+constexpr int kNumberStep = 20;
+constexpr float kNumberRadius = 76;
+
+ui::Widget<Label> Figure(SceneObject& parent, std::string text, float size, Vec2 place) {
+    return ui::Value(parent, std::move(text)).TextSize(size).Tint(kWhite).At(ui::kCenter, place);
+}
+
+ui::Widget<Image> Dial(SceneObject& parent, const std::string& drawing, float size) {
+    return ui::Picture(parent, Drawing(drawing, size), Vec2{size});
+}
+
+void AddSpeedDial(SceneObject& parent) {
+    auto face = Dial(parent, "speed_dial", kSpeedSize).Named("SpeedDial").At(ui::kBottom, {0, 16});
+    auto& dial = face.Add<SpeedDial>();
+    for (int speed = 0; speed <= static_cast<int>(dial.fullScale); speed += kNumberStep) {
+        const float angle = dial.sweep * (static_cast<float>(speed) / dial.fullScale - 0.5f) * kDegToRad;
+        Figure(face, std::to_string(speed), 18, Vec2{std::sin(angle), std::cos(angle)} * kNumberRadius)
+            .Tint(ui::kMuted);
+    }
+    dial.needle = Dial(face, "speed_needle", kSpeedSize);
+    dial.speedText = Figure(face, "0", ui::kTitleText, {0, 7}).Named("Speed");
+    Figure(face, "km/h", 17, {0, -27}).Tint(ui::kMuted);
+    dial.gearText = Figure(face, "D1", ui::kBodyText, {0, -82}).Named("Gear").Tint(ui::kGold);
+}
+
+void AddFuelGauge(SceneObject& parent) {
+    auto face = Dial(parent, "fuel_dial", kFuelSize).Named("FuelGauge").At(ui::kBottom, {-208, 16});
+    auto& gauge = face.Add<FuelHUD_FromOstrel>();
+    // The needle takes the shorter way round, so the sweep stays just under a half turn.
+    gauge.emptyZ = 88;
+    gauge.fullZ = -88;
+    ui::Picture(face, Drawing("pump", 32), {28, 28}).Tint(ui::kMuted).At(ui::kCenter, {0, 34});
+    gauge.lowFuelIcon = ui::Picture(face, Drawing("pump", 32), {28, 28}).Tint(ui::kRed).At(ui::kCenter, {0, 34});
+    gauge.fuelNeedle = Dial(face, "fuel_needle", kFuelSize);
+    gauge.fuelPercentText = Figure(face, "", ui::kSmallText, {0, -28}).Named("FuelPercent");
+    gauge.fuelLitersText = Figure(face, "", 18, {0, -54}).Tint(ui::kMuted);
+
+    const auto line = [&](float height) {
+        return ui::Value(face, "").TextSize(20).Tint(kWhite).Outlined().Right().Size(240, 28).At(ui::kBottomRight,
+                                                                                                 {kFuelSize, height});
+    };
+    gauge.dteText = line(32);
+    gauge.fuelRateText = line(4);
+}
+
+}  // namespace
+
+void AddGauges(SceneObject& parent) {
+    AddSpeedDial(parent);
+    AddFuelGauge(parent);
+}
+
+}  // namespace busline::hud
