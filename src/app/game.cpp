@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/resources.h"
 #include "engine/device/device.h"
@@ -11,6 +13,7 @@
 #include "kits/media/media_store.h"
 #include "scenes/shell/build_list.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/shell/title_screen.h"
 
 namespace busline {
 namespace {
@@ -42,6 +45,7 @@ Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolde
     LoadFirstScene(options.scene);
     Connect(options.online);
     if (options.isHeadless) return;
+    const std::jthread whileDevicesOpen(PrepareTitleScreen);
     Engine::Install<Window>(Window::Options{.size = options.size, .isFullscreen = options.isFullscreen});
     Engine::Install<AudioOutput>();
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/net/http.h"
+#include "engine/ui/ui.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
@@ -180,6 +181,23 @@ TEST_F(ProgressSync, SmallUpdatesChangeOnlyWhatTheyName) {
     expected.totaldistance = 12;
     EXPECT_EQ(ToJson(OnServer()), ToJson(expected));
     EXPECT_TRUE(play->log.Has("Total coins saved"));
+}
+
+TEST_F(ProgressSync, ASyncWithoutAnAnswerFallsBackOnTheSavedProgress) {
+    SceneObject& overlay = CreateObject("Overlay");
+    auto& status = overlay.Add<Label>();
+    auto& bar = overlay.Add<Slider>();
+    Live().BindUI({.loadingPanel = overlay, .loadingBar = bar, .loadingText = status});
+    play->Run(12);  // Lets the first sync run out, which a new profile does not end.
+    line.Once(kGetProfile, {.code = 500});
+    Live().Start(Live().SyncFromServerWithUI());
+    play->Run(10);
+    EXPECT_EQ(std::pair(status.text, bar.Value()), std::pair(std::string("Loading profile..."), 0.9f));
+    play->Run(1);
+    EXPECT_EQ(status.text, "Using offline data...");
+    EXPECT_TRUE(overlay.IsActive());
+    play->Run(0.5f);
+    EXPECT_FALSE(overlay.IsActive());
 }
 
 TEST_F(ProgressSync, BadRepliesChangeNothingThatIsSaved) {

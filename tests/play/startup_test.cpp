@@ -10,6 +10,24 @@
 namespace busline {
 namespace {
 
+TEST(Startup, ANewPlayerGoesFromTheEntrySceneIntoTheCity) {
+    PlaySession play;
+    play.Step();
+    EXPECT_TRUE(IsShown("Version: " BUSLINE_VERSION));
+    play.Shot("entry");
+
+    ASSERT_TRUE(play.WaitForScene(kLoadingScene));
+    play.Run(1.5f);
+    EXPECT_EQ(Scenes::Active().Name(), kLoadingScene);
+    play.Shot("loading");
+
+    ASSERT_TRUE(play.RunUntil([] { return IsShown("Preparing scene..."); }));
+    play.Shot("boot");
+    ASSERT_TRUE(play.WaitForBoot());
+    EXPECT_EQ(Scenes::Active().Name(), kCityMap);
+    EXPECT_TRUE(LiveDataManager::Instance());
+}
+
 TEST(Startup, OnlyTheFirstLaunchChoosesTheQuality) {
     PlaySession play;
     play.Step();
@@ -52,6 +70,13 @@ TEST(Startup, TheLoadingSceneWaitsForAConnection) {
 
     Device::Get().reachability = Reachability::LocalNetwork;
     EXPECT_TRUE(play.WaitForScene(kWorldScene, 8));
+}
+
+TEST(Startup, AMapOpenedDirectlyGoesThroughTheBoot) {
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCoastMap});
+    ASSERT_TRUE(play.WaitForBoot(5));
+    EXPECT_EQ(Scenes::Active().Name(), kCoastMap);
+    EXPECT_TRUE(play.log.Has("Server sync SUCCESS"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ namespace {
 /// Large enough for every screen from 4:3 to 21:9.
 constexpr Vec2 kPictureSize{2560, 1440};
 
+SpritePtr IslandRoad() { return art::SvgSprite("island_road", kPictureSize.x); }
+
 void AddName(SceneObject& screen) {
     // Measured from the bottom, like the picture, so that the name keeps its place in the sky.
     ui::Picture(screen, "logo", {840, 220}).At(ui::kBottom, {0, 820});
@@ -14,9 +16,11 @@ void AddName(SceneObject& screen) {
 
 }  // namespace
 
+void PrepareTitleScreen() { IslandRoad(); }
+
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {
     SceneObject& screen = ui::Backdrop(parent, std::move(name));
-    ui::Picture(screen, "island_road", kPictureSize).At(ui::kBottom);
+    ui::Picture(screen, IslandRoad(), kPictureSize).At(ui::kBottom);
     AddName(screen);
     return screen;
 }

@@ -5,6 +5,9 @@
 // The look that the entry scene and every loading screen share, so that one runs into the next without a jump.
 namespace busline {
 
+/// Draws the picture ahead of the first title screen. Any thread may.
+void PrepareTitleScreen();
+
 /// The island road under the game's name. It covers its parent and stops touches.
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name = "TitleScreen");
 
