@@ -73,9 +73,9 @@ TEST(Startup, TheLoadingSceneWaitsForAConnection) {
 }
 
 TEST(Startup, AMapOpenedDirectlyGoesThroughTheBoot) {
-    PlaySession play({.saved = ReturningPlayer(), .scene = kCoastMap});
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});
     ASSERT_TRUE(play.WaitForBoot(5));
-    EXPECT_EQ(Scenes::Active().Name(), kCoastMap);
+    EXPECT_EQ(Scenes::Active().Name(), kCityMap);
     EXPECT_TRUE(play.log.Has("Server sync SUCCESS"));
 }
 
