@@ -23,9 +23,9 @@ ThumbnailView ViewOf(const BusDesign& design, PartCategory category) {
         case PartCategory::Bumpers: return {160, 10, Around(nose + kUp * 0.2f, {1.3f, 0.55f, 0.35f})};
         case PartCategory::Grill: return {170, 4, Around(nose + kUp * 0.46f, {0.62f, 0.36f, 0.1f})};
         case PartCategory::Mirrors:
-            return {-112, 4,
-                    Around({shape.halfWidth + 0.15f, design.DriverEye().y + 0.05f, shape.front - 0.4f},
-                           {0.25f, 0.5f, 0.55f})};
+            return {-32, 4,
+                    Around({shape.halfWidth + 0.15f, design.DriverEye().y + 0.05f, shape.front - shape.bow - 0.2f},
+                           {0.3f, 0.5f, 0.3f})};
         case PartCategory::MudFlaps: break;
     }
     return {-8, -6, Around({shape.halfWidth - 0.33f, 0.38f, shape.rear + 0.2f}, {0.4f, 0.28f, 0.05f})};

@@ -47,7 +47,7 @@ void BuildWheels(const BusDesign& design, BusArt& bus) {
     const float bottom = 0.36f;
     underside.Paint(kChassis).Box({0, (bottom + design.floor) / 2 - 0.02f, (front + rear) / 2},
                                   {1.1f, design.floor - bottom, front - rear});
-    bus.exhaust = {0.62f, bottom + 0.04f, shape.rear - 0.14f};
+    bus.exhaust = {0.42f, bottom + 0.04f, shape.rear - 0.14f};
     underside.Paint(kSteel).Tube(bus.exhaust + kForward, bus.exhaust, 0.045f, 0.055f, 6);
     Merge(bus.trim, {{underside.Build(), MattPaint()}});
 }

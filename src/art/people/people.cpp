@@ -69,9 +69,10 @@ void AddClothes(MeshBuilder& mesh, const Look& look) {
     if (look.dress == Dress::Sari) {
         mesh.Paint(Hex(look.bottom))
             .Pipe({{0.11f, 0.94f, 0.08f},
-                   {-0.02f, 1.22f, 0.1f},
-                   {-0.14f, 1.39f, 0},
-                   {-0.12f, 1.24f, -0.13f},
+                   {0, 1.18f, 0.135f},
+                   {-0.11f, 1.37f, 0.12f},
+                   {-0.14f, 1.42f, -0.06f},
+                   {-0.12f, 1.28f, -0.16f},
                    {-0.12f, 0.7f, -0.19f}},
                   0.075f, 3);
     } else if (look.load == Load::Satchel && look.top == 0xFFFFFF) {
