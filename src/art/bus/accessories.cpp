@@ -112,9 +112,7 @@ Vec3 MirrorRoot(const BusDesign& design) {
 void AddMirrorHead(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color) {
     const auto at = mesh.At(center, Yaw(18));
     mesh.Paint(color).BevelledBox(Vec3{0}, {size, 0.08f}, 0.025f);
-    const Vec2 half = size / 2.0f - 0.025f;
-    mesh.Paint(kMirrorGlass)
-        .Quad({-half, -0.043f}, {-half.x, half.y, -0.043f}, {half, -0.043f}, {half.x, -half.y, -0.043f});
+    AddMirrorGlass(mesh, {0, 0, -0.043f}, size - 0.05f);
 }
 
 void AddMirrorBracket(MeshBuilder& mesh, Vec3 head, float reach) {

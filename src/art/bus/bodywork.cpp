@@ -12,11 +12,10 @@ constexpr float kSeal = 0.035f;
 /// The places round a wheel arch on the left side, from its front foot to its rear.
 std::vector<Vec2> ArchOutline(const BusDesign& design, float axle, float grownBy = 0) {
     const float radius = design.ArchRadius() + grownBy;
-    const float start = std::asin((design.shell.shape.skirt - design.wheelRadius) / radius);
+
     std::vector<Vec2> outline;
     for (int i = 0; i <= kArchSteps; ++i) {
-        const float angle =
-            Lerp(std::max(start, 0.0f), kPi - std::max(start, 0.0f), static_cast<float>(i) / kArchSteps);
+        const float angle = kPi * static_cast<float>(i) / kArchSteps;
         const float height =
             i % kArchSteps == 0 ? design.shell.shape.skirt : design.wheelRadius + radius * std::sin(angle);
         outline.emplace_back(design.shell.AlongSide(axle) - radius * std::cos(angle), height);
@@ -42,7 +41,7 @@ float HeightOfEdge(const std::vector<Vec2>& edge, float s) {
 }
 
 /// Calls `add` with each upright strip of wall that is left in `area` between the openings and above the arches.
-void ForEachStrip(const BusDesign& design, Rect area, std::vector<Rect> openings,
+void ForEachStrip(const BusDesign& design, Rect area, const std::vector<Rect>& openings,
                   const std::function<void(Rect strip, Vec2 bottoms)>& add) {
     const std::vector<Vec2> edge = ArchedEdge(design);
     std::vector<float> cuts = design.shell.Bends(area.min.x, area.max.x);
@@ -78,8 +77,7 @@ struct Panels {
     MeshBuilder trim{};
     MeshBuilder glass{};
 
-    void AddWall(Rect area, const std::vector<Rect>& openings) {
-        MeshBuilder inner;
+    void AddWall(Rect area, std::vector<Rect> openings) {
         ForEachStrip(design, area, openings, [&](Rect strip, Vec2 bottoms) {
             const size_t first = paint.VertexCount();
             design.shell.AddStrip(paint, strip, bottoms, 0);
@@ -87,6 +85,12 @@ struct Panels {
                 vertex.color = Dusted(vertex.uv.y);
                 vertex.uv = BodyUv(design, vertex.uv, strip.Center().x);
             });
+        });
+
+        // The seals widen toward the inside, and the lining must end within them.
+        for (Rect& opening : openings) opening = Grown(opening, 0.021f);
+        MeshBuilder inner;
+        ForEachStrip(design, area, openings, [&](Rect strip, Vec2 bottoms) {
             design.shell.AddStrip(inner, strip, bottoms, -Shell::kThickness);
         });
         inner.Edit(0, [&](Vertex& vertex) { vertex.color = Pack(vertex.uv.y < design.floor ? kChassis : kLining); });
@@ -226,7 +230,7 @@ Model Roof(const BusDesign& design) {
     return {{roof.Build(), MakeMaterial({.name = "Bus roof", .texture = SkinOf(design.kind, 0).roof, .gloss = 0.3f})}};
 }
 
-/// Faces straight down, but is lit as if the windows shone on it.
+/// Its normals are levelled, so that it is lit as if the windows shone on it.
 void AddCeiling(MeshBuilder& lining, const BusDesign& design) {
     MeshBuilder ceiling;
     ceiling.Paint(kLining).Skin(design.shell.RoofRings(-Shell::kThickness), true, Shading::Smooth);

@@ -32,6 +32,12 @@ void AddDashboard(MeshBuilder& mesh, const BusDesign& design) {
     band(kChrome, {-0.08f, -0.215f}, {-0.08f, -0.2f});
     band(kDash.Shaded(0.7f), {0, design.floor - dash.y}, {-0.08f, -0.215f});
 
+    mesh.Paint(kRubber);
+    for (float x = -0.9f; x < 0.3f; x += 0.06f) {
+        const Vec3 slot{x, dash.y + 0.003f, face + 0.14f};
+        mesh.Quad(slot, slot + Vec3{0, 0, 0.1f}, slot + Vec3{0.03f, 0, 0.1f}, slot + Vec3{0.03f, 0, 0});
+    }
+
     const auto fascia = mesh.At({0, dash.y - 0.12f, face - 0.07f}, Euler(10, 0, 0));
     mesh.Paint(kRubber).Box({0.02f, 0, 0}, {0.3f, 0.1f, 0.03f}).Box({-0.62f, 0, 0}, {0.42f, 0.11f, 0.012f});
     mesh.Paint(Hex(0x62E6B0)).Box({0.02f, 0.015f, -0.012f}, {0.16f, 0.035f, 0.012f});
@@ -56,7 +62,11 @@ void AddDriversPlace(MeshBuilder& mesh, const BusDesign& design, const Pose& whe
 
     const Vec3 mirror = design.shell.At({0, design.windowTop - 0.05f}, -0.16f);
     mesh.Paint(kRubber).Box(mirror, {0.36f, 0.11f, 0.03f}).Pipe({mirror, mirror + Vec3{0, 0.14f, 0.12f}}, 0.01f);
-    mesh.Paint(Hex(0xA8CFE6)).Box(mirror - kForward * 0.012f, {0.33f, 0.085f, 0.012f});
+    AddMirrorGlass(mesh, mirror - kForward * 0.018f, {0.33f, 0.085f});
+
+    const auto visor = mesh.At(design.shell.At({-eye.x, design.windowTop + 0.03f}, -0.13f), Euler(40, 6, 0));
+    mesh.Paint(kWood.Shaded(0.8f)).BevelledBox(Vec3{0}, {0.52f, 0.16f, 0.03f}, 0.012f);
+    mesh.Paint(Hex(0xF3EEDF)).Box({0.1f, -0.01f, -0.014f}, {0.12f, 0.09f, 0.01f});
 }
 
 /// The head is round the camera's place and the rest is below its view, so he shows only from outside.
@@ -65,6 +75,11 @@ void AddDriver(MeshBuilder& mesh, const BusDesign& design) {
     mesh.Paint(Hex(0xB57A4E)).Ellipsoid(Vec3{0}, {0.1f, 0.125f, 0.11f}, 6);
     mesh.Paint(Hex(0x17130F)).Ellipsoid({0, 0.05f, -0.025f}, {0.108f, 0.095f, 0.11f}, 6);
     mesh.Paint(Hex(0xF2F0E6)).BevelledBox({0, -0.42f, -0.02f}, {0.44f, 0.58f, 0.22f}, 0.07f);
+    const float floor = design.floor - design.DriverEye().y;
+    mesh.Mirrored([&] {
+        mesh.Paint(Hex(0x2B3550)).Pipe({{0.1f, -0.7f, -0.04f}, {0.13f, -0.68f, 0.44f}, {0.13f, floor, 0.58f}}, 0.08f);
+        mesh.Paint(Hex(0xB57A4E)).Pipe({{0.22f, -0.24f, 0}, {0.27f, -0.52f, 0.12f}, {0.16f, -0.58f, 0.46f}}, 0.045f);
+    });
 }
 
 PivotArt SteeringWheel(const Pose& mount) {
@@ -79,10 +94,10 @@ PivotArt SteeringWheel(const Pose& mount) {
                                     {kRadius, -0.019f}}},
                kSides);
     mesh.Tube({0, -0.06f, 0}, {0, -0.005f, 0}, 0.07f, 0.06f, 10);
-    mesh.Paint(kHandrail).Tube({0, -0.01f, 0}, {0, 0, 0}, 0.035f, 0.03f, 8);
-    for (const float yaw : {80.0f, 180.0f, 280.0f}) {
+    mesh.Paint(kHandrail).Tube({0, -0.01f, 0}, {0, 0, 0}, 0.026f, 0.022f, 12);
+    for (const float yaw : {100.0f, 180.0f, 260.0f}) {
         const auto spoke = mesh.At(Vec3{0}, Euler(-8, yaw, 0));
-        mesh.Paint(kChrome).Box({0, -0.033f, kRadius / 2}, {0.04f, 0.012f, kRadius});
+        mesh.Paint(kSteel.Shaded(0.7f)).Box({0, -0.033f, kRadius / 2}, {0.028f, 0.012f, kRadius});
     }
     return {{{mesh.Build(), GlossPaint()}}, mount};
 }
@@ -129,6 +144,17 @@ Model WindscreenOverlay(const BusDesign& design) {
 }
 
 }  // namespace
+
+void AddMirrorGlass(MeshBuilder& mesh, Vec3 center, Vec2 size) {
+    constexpr std::array kView{Hex(0x565E6A), Hex(0x8C98A0), Hex(0xDCEBF2), Hex(0x7DB8E8)};
+    std::vector<MeshBuilder::Ring> rows;
+    for (const float y : {-0.5f, -0.05f, 0.05f, 0.5f}) {
+        rows.push_back({center + Vec3{size * Vec2{-0.5f, y}, 0}, center + Vec3{size * Vec2{0.5f, y}, 0}});
+    }
+    const size_t first = mesh.VertexCount();
+    mesh.Skin(rows, false, Shading::Smooth);
+    mesh.Edit(first, [&](Vertex& vertex) { vertex.color = Pack(kView.at(RoundToInt(vertex.uv.y * 3))); });
+}
 
 Pose InstrumentPanel(const BusDesign& design) {
     return {design.Dash() + Vec3{BusDesign::kDriverX, 0, -kDashDepth - 0.1f}, Euler(-34, 180, 0)};

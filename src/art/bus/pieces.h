@@ -24,6 +24,9 @@ void BuildSaloon(const BusDesign& design, BusArt& bus);
 /// Dashboard, driver, steering wheel and wipers.
 void BuildCab(const BusDesign& design, BusArt& bus);
 
+/// A painted reflection of road and sky, facing backward.
+void AddMirrorGlass(MeshBuilder& mesh, Vec3 center, Vec2 size);
+
 /// The middle of the instrument panel, with z pointing at the driver.
 Pose InstrumentPanel(const BusDesign& design);
 /// On the floor under the middle of each bench.

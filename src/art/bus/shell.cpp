@@ -150,7 +150,7 @@ void Shell::AddFrame(MeshBuilder& mesh, Rect opening, float width, float cornerR
     const Rect outer = Grown(opening, width);
     const float outerRadius = std::min(cornerRadius + width, 3.2f * width);
     const std::array rings{ring(outer, outerRadius, 0.008f), ring(Grown(opening, -0.012f), cornerRadius, 0.004f),
-                           ring(outer, outerRadius, -kThickness - 0.02f)};
+                           ring(outer, width, -kThickness - 0.02f)};
     mesh.Skin(std::span(rings).first(2), true, Shading::Smooth).Skin(std::span(rings).last(2), true, Shading::Smooth);
 }
 

@@ -43,8 +43,8 @@ TexturePtr PaintSigns(const BusDesign& design) {
     PaintText(atlas, design.destination, {{144, 48}, {504, 94}}, Hex(0xFFC928), style);
 
     FillRect(atlas, Grown(kNumberPlate, -4), Hex(0xE8C93C), 6);
-    PaintText(atlas, fmt::format("BL-{:0>4}", design.routeNumber), Grown(kNumberPlate, -4), kChassis,
-              {.weight = Weight::Heavy, .size = 46, .wraps = false});
+    PaintText(atlas, fmt::format("BL-{}", 2048 + 1371 * static_cast<int>(design.kind)), Grown(kNumberPlate, -4),
+              kChassis, {.weight = Weight::Heavy, .size = 46, .wraps = false});
 
     PaintDial(atlas, {176, 282}, 70, 16, 0.35f);
     PaintDial(atlas, {336, 282}, 70, 12, 0.45f);
@@ -59,7 +59,8 @@ TexturePtr PaintSigns(const BusDesign& design) {
 }
 
 Model DecalSurface(MeshBuilder& mesh, const char* name, const TexturePtr& texture) {
-    return {{mesh.Build(), MakeMaterial({.name = name, .texture = texture, .blend = Blend::Alpha, .decalLevel = 1})}};
+    return {
+        {mesh.Build(), MakeMaterial({.name = name, .color = Grey(1.2f), .texture = texture, .blend = Blend::Cutout})}};
 }
 
 void BuildDecals(const BusDesign& design, BusArt& bus) {

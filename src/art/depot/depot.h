@@ -8,6 +8,8 @@ namespace busline::art {
 /// anywhere within `kClearRadius` of it; from its front left, the workshop wall and the beach are behind the bus.
 struct DepotArt {
     static constexpr float kClearRadius = 16;
+    /// With the sun at this compass heading, it shines in on the bus's front and on the workshop wall.
+    static constexpr float kSunHeading = 325;
 
     Model ground;      ///< Floor, turntable, yard, beach and sea.
     Model hall;        ///< Must cast no shadow, or the bus stands in the dark.

@@ -35,7 +35,7 @@ void AddVault(MeshBuilder& lit, MeshBuilder& glow) {
         const MeshBuilder::Ring near = Arch(BayEdge(bay + 1)), far = Arch(BayEdge(bay));
         for (int i = 0; i < kArchSteps; ++i) {
             const bool isSkylight = i == 4 || i == kArchSteps - 5;
-            glow.Paint(isSkylight ? Hex(0xE6F6FF) : Hex(0xB9A88C).Shaded(i % 2 == 0 ? 1 : 0.92f));
+            glow.Paint(isSkylight ? Hex(0xE6F6FF) : Hex(0xE2CFA8).Shaded(i % 2 == 0 ? 1 : 0.92f));
             glow.Quad(near[i], far[i], far[i + 1], near[i + 1]);
         }
     }
@@ -70,7 +70,7 @@ void AddLamp(MeshBuilder& lit, MeshBuilder& glow, Vec3 bracket, Vec3 reach) {
     glow.Paint(Hex(0xFFF2BE)).Ellipsoid(shade - kUp * 0.32f, {0.28f, 0.17f, 0.28f}, 6);
 }
 
-/// One open side, along x at z = `kDepotReach`. The middle bay of a gateway has no wall.
+/// One open side, along x at z = `kDepotReach`. A gateway has no low wall.
 void AddArcade(MeshBuilder& lit, MeshBuilder& glow, bool isGateway) {
     lit.Paint(kTeal).Box({0, kEave - 0.3f, kDepotReach}, {2 * kDepotReach + 1, 1.1f, 0.9f});
     lit.Paint(kGold).Box({0, kEave - 0.55f, kDepotReach}, {2 * kDepotReach + 1, 0.14f, 0.94f});
@@ -86,6 +86,18 @@ void AddArcade(MeshBuilder& lit, MeshBuilder& glow, bool isGateway) {
     }
 }
 
+/// Fills the gable over the back wall.
+void AddSunMural(MeshBuilder& mesh) {
+    const MeshBuilder::Ring rim = Arch(0.2f - kDepotReach);
+    const Vec3 sun{0, kEave, rim[0].z};
+    const auto disc = [&](Vec3 point) { return sun + Normalized(point - sun) * 2.8f; };
+    for (int i = 0; i < kArchSteps; ++i) {
+        mesh.Paint(i % 2 == 0 ? Hex(0xF7B24A) : kPlaster).Quad(disc(rim[i + 1]), rim[i + 1], rim[i], disc(rim[i]));
+        mesh.Paint(Hex(0xE8542C)).Triangle(sun, disc(rim[i + 1]), disc(rim[i]));
+    }
+    mesh.Paint(kTeal).Box(sun, {2 * kDepotReach, 0.4f, 0.3f});
+}
+
 void AddBackWall(MeshBuilder& lit, MeshBuilder& glow) {
     const float z = -kDepotReach;
     const auto band = [&](Color color, float bottom, float top) {
@@ -94,9 +106,7 @@ void AddBackWall(MeshBuilder& lit, MeshBuilder& glow) {
     band(kTeal, 0, 1.6f);
     band(kGold, 1.6f, 1.76f);
     band(kPlaster, 1.76f, kEave);
-    MeshBuilder::Ring gable = Arch(z + 0.2f);
-    std::ranges::reverse(gable);
-    lit.Paint(kPlaster.Shaded(0.92f)).Polygon(gable);
+    AddSunMural(lit);
     for (int bay = 0; bay < kBays; ++bay) {
         if (bay != 2)
             AddBunting(glow, {BayEdge(bay), kEave - 0.4f, z + 0.7f}, {BayEdge(bay + 1), kEave - 0.4f, z + 0.7f});

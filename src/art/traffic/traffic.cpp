@@ -155,7 +155,7 @@ WheelArt Wheel(float radius, Vec3 center) {
     constexpr int kSides = 10;
     const float width = radius * 0.62f;
     MeshBuilder mesh;
-    const auto upright = mesh.At(Vec3{0}, Euler(0, 0, -90 * Sign(center.x)));
+    const auto upright = mesh.At(Vec3{0}, Euler(0, 0, center.x > 0 ? -90 : 90));
     mesh.Paint(Hex(0x1E1F24))
         .Lathe(std::array<Vec2, 4>{{{0, -width / 2}, {radius, -width / 2}, {radius, width / 2}, {0, width / 2}}},
                kSides, Shading::Flat);
