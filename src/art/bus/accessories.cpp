@@ -1,6 +1,6 @@
 #include "art/bus/accessories.h"
 
-#include "art/bus/pieces.h"
+#include "art/bus/body/pieces.h"
 #include "art/tools/models.h"
 
 namespace busline::art {

@@ -1,7 +1,7 @@
 #include "art/bus/bus.h"
 
 #include "art/bus/accessories.h"
-#include "art/bus/pieces.h"
+#include "art/bus/body/pieces.h"
 #include "art/bus/skins.h"
 #include "art/tools/models.h"
 #include "engine/core/resources.h"

@@ -1,6 +1,6 @@
 #include "art/bus/cabin_items.h"
 
-#include "art/bus/pieces.h"
+#include "art/bus/body/pieces.h"
 #include "art/tools/models.h"
 
 namespace busline::art {

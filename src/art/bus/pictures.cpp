@@ -1,6 +1,6 @@
 #include "art/bus/pictures.h"
 
-#include "art/bus/design.h"
+#include "art/bus/body/design.h"
 #include "art/tools/models.h"
 #include "art/tools/thumbnail.h"
 #include "engine/core/resources.h"

@@ -1,6 +1,6 @@
 #include "art/bus/skins.h"
 
-#include "art/bus/design.h"
+#include "art/bus/body/design.h"
 #include "art/bus/liveries.h"
 #include "art/tools/painter.h"
 #include "engine/core/resources.h"

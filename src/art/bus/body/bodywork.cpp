@@ -1,4 +1,4 @@
-#include "art/bus/pieces.h"
+#include "art/bus/body/pieces.h"
 #include "art/bus/skins.h"
 #include "art/tools/models.h"
 

@@ -1,4 +1,4 @@
-#include "art/bus/design.h"
+#include "art/bus/body/design.h"
 
 namespace busline::art {
 namespace {

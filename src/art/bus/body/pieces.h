@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/bus/design.h"
+#include "art/bus/body/design.h"
 
 /// The steps that build a bus. Each fills in its own members of the art.
 namespace busline::art {

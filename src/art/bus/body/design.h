@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "art/bus/body/shell.h"
 #include "art/bus/bus.h"
-#include "art/bus/shell.h"
 
 namespace busline::art {
 

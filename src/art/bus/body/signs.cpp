@@ -1,5 +1,5 @@
+#include "art/bus/body/pieces.h"
 #include "art/bus/decals.h"
-#include "art/bus/pieces.h"
 #include "art/tools/models.h"
 #include "art/tools/painter.h"
 #include "engine/text/paint_text.h"

@@ -1,4 +1,4 @@
-#include "art/bus/shell.h"
+#include "art/bus/body/shell.h"
 
 #include <ranges>
 
