@@ -15,10 +15,10 @@ struct DrivingHud {
     Canvas* canvas = nullptr;
     SceneObject* controls = nullptr;  ///< Everything but the pause button and its panel; tagged `kHudTag`.
 
+    SceneObject* steering = nullptr;  ///< Holds the controls of all three modes.
     SceneObject* steeringWheel = nullptr;
     SceneObject* steerLeft = nullptr;
     SceneObject* steerRight = nullptr;
-    SceneObject* tiltIndicator = nullptr;
     SceneObject* accelerator = nullptr;
     SceneObject* brake = nullptr;
     SceneObject* drive = nullptr;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kWheelSize = 384;
 constexpr float kArrowSize = 176;
+constexpr float kBelowHub = 32;
+constexpr Vec2 kPhoneSize{280, 160};
 constexpr Vec2 kAcceleratorSize{152, 296};
 constexpr Vec2 kBrakeSize{208, 184};
 constexpr float kGearSize = 104;
@@ -24,18 +26,16 @@ ui::Widget<Image> Touchable(SceneObject& parent, const std::string& drawing, Vec
 }
 
 Ostrel_UI_SteeringWheelController& AddWheel(SceneObject& parent) {
-    auto column =
-        ui::Node(parent, "SteeringColumn").Size(kWheelSize, kWheelSize).At(ui::kBottomLeft, {ui::kMargin, 24});
-    auto picture = Touchable(column, "wheel", Vec2{kWheelSize}).Named("SteeringWheel");
+    auto picture = Touchable(parent, "wheel", Vec2{kWheelSize}).Named("SteeringWheel");
     picture.Keys({Key::A, Key::Left, Key::D, Key::Right}).Add<CanvasGroup>();
     auto& wheel = picture.Add<Ostrel_UI_SteeringWheelController>();
     wheel.uiWheel = wheel;
     return wheel;
 }
 
-HoldButton& AddArrow(SceneObject& parent, const char* name, const char* icon, float place) {
+HoldButton& AddArrow(SceneObject& parent, const char* name, const char* icon, Vec2 side, std::vector<Key> keys) {
     auto arrow = ui::Shape(parent, ui::kNavy.WithAlpha(0.8f), Vec2{kArrowSize}, kFullyRound).Named(name);
-    arrow.At(ui::kBottomLeft, {ui::kMargin + place * (kArrowSize + ui::kGap), 64});
+    arrow.At(side, {0, -kBelowHub}).Keys(std::move(keys));
     arrow->isTouchTarget = true;
     arrow->borderWidth = 4;
     arrow->borderColor = ui::kMuted;
@@ -78,27 +78,30 @@ void AddGears(DrivingHud& hud, const DrivingCameras& cameras) {
     BindKeys(*hud.reverse, {Key::R}, "R");
 }
 
-}  // namespace
+void AddSteering(DrivingHud& hud, MobileInput& input) {
+    auto area = ui::Node(*hud.controls, "Steering").Size(kWheelSize, kWheelSize).At(ui::kBottomLeft, {ui::kMargin, 24});
+    input.steeringWheel = AddWheel(area);
+    input.steerLeft = AddArrow(area, "SteerLeft", "chevron_left", ui::kLeft, {Key::A, Key::Left});
+    input.steerRight = AddArrow(area, "SteerRight", "chevron_right", ui::kRight, {Key::D, Key::Right});
+    input.tiltIndicator = ui::Picture(area, Drawing("tilt", kPhoneSize.x), kPhoneSize).Named("TiltIndicator");
+    KeyCap(area, "A", 32).At(ui::kBottomLeft, {16, 32});
+    KeyCap(area, "D", 32).At(ui::kBottomRight, {16, 32});
 
-void AddDrivingControls(DrivingHud& hud, const DrivingCameras& cameras) {
-    SceneObject& parent = *hud.controls;
-    auto& input = parent.Add<MobileInput>();
-    input.steeringWheel = AddWheel(parent);
-    input.steerLeft = AddArrow(parent, "SteerLeft", "chevron_left", 0);
-    input.steerRight = AddArrow(parent, "SteerRight", "chevron_right", 1);
-    input.accelerator = AddPedal(parent, "Accelerator", kAcceleratorSize, ui::kMargin);
-    input.brake = AddPedal(parent, "Brake", kBrakeSize, kBrakeInset);
-    auto cradle = ui::Node(parent, "TiltCradle").Size(kWheelSize, 320).At(ui::kBottomLeft, {ui::kMargin, 0});
-    input.tiltIndicator = ui::Picture(cradle, Drawing("tilt", 280), {280, 160}).Named("TiltIndicator");
-
+    hud.steering = area;
     hud.steeringWheel = &input.steeringWheel->Owner();
     hud.steerLeft = &input.steerLeft->Owner();
     hud.steerRight = &input.steerRight->Owner();
-    hud.tiltIndicator = input.tiltIndicator;
+}
+
+}  // namespace
+
+void AddDrivingControls(DrivingHud& hud, const DrivingCameras& cameras) {
+    auto& input = hud.controls->Add<MobileInput>();
+    AddSteering(hud, input);
+    input.accelerator = AddPedal(*hud.controls, "Accelerator", kAcceleratorSize, ui::kMargin);
+    input.brake = AddPedal(*hud.controls, "Brake", kBrakeSize, kBrakeInset);
     hud.accelerator = &input.accelerator->Owner();
     hud.brake = &input.brake->Owner();
-    BindKeys(*hud.steerLeft, {Key::A, Key::Left}, "A");
-    BindKeys(*hud.steerRight, {Key::D, Key::Right}, "D");
     BindKeys(*hud.accelerator, {Key::W, Key::Up}, "W");
     BindKeys(*hud.brake, {Key::S, Key::Down}, "S");
     AddGears(hud, cameras);

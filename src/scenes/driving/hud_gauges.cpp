@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kSpeedSize = 248;
 constexpr float kFuelSize = 168;
+constexpr float kGaugeHeight = 24;
+/// The dials stand this far from the middle, where they leave the back of the bus in view.
+constexpr float kBesideBus = 168;
 constexpr int kNumberStep = 20;
 constexpr float kNumberRadius = 76;
 
@@ -19,7 +22,9 @@ ui::Widget<Image> Dial(SceneObject& parent, const std::string& drawing, float si
 }
 
 void AddSpeedDial(SceneObject& parent) {
-    auto face = Dial(parent, "speed_dial", kSpeedSize).Named("SpeedDial").At(ui::kBottom, {0, 16});
+    auto face = Dial(parent, "speed_dial", kSpeedSize)
+                    .Named("SpeedDial")
+                    .At(ui::kBottom, {-kBesideBus - kSpeedSize / 2, kGaugeHeight});
     auto& dial = face.Add<SpeedDial>();
     for (int speed = 0; speed <= static_cast<int>(dial.fullScale); speed += kNumberStep) {
         const float angle = dial.sweep * (static_cast<float>(speed) / dial.fullScale - 0.5f) * kDegToRad;
@@ -33,7 +38,9 @@ void AddSpeedDial(SceneObject& parent) {
 }
 
 void AddFuelGauge(SceneObject& parent) {
-    auto face = Dial(parent, "fuel_dial", kFuelSize).Named("FuelGauge").At(ui::kBottom, {-208, 16});
+    auto face = Dial(parent, "fuel_dial", kFuelSize)
+                    .Named("FuelGauge")
+                    .At(ui::kBottom, {kBesideBus + kFuelSize / 2, kGaugeHeight});
     auto& gauge = face.Add<FuelHUD_FromOstrel>();
     // The needle takes the shorter way round, so the sweep stays just under a half turn.
     gauge.emptyZ = 88;
@@ -44,12 +51,10 @@ void AddFuelGauge(SceneObject& parent) {
     gauge.fuelPercentText = Figure(face, "", ui::kSmallText, {0, -28}).Named("FuelPercent");
     gauge.fuelLitersText = Figure(face, "", 18, {0, -54}).Tint(ui::kMuted);
 
-    const auto line = [&](float height) {
-        return ui::Value(face, "").TextSize(20).Tint(kWhite).Outlined().Right().Size(240, 28).At(ui::kBottomRight,
-                                                                                                 {kFuelSize, height});
-    };
-    gauge.dteText = line(32);
-    gauge.fuelRateText = line(4);
+    auto trip = ui::Shape(parent, ui::kNavy.WithAlpha(0.72f), {304, 64}, 20).Named("TripComputer");
+    trip.At(ui::kBottom, {0, kGaugeHeight});
+    gauge.dteText = Figure(trip, "", 22, {0, 13}).Size(280, 28);
+    gauge.fuelRateText = Figure(trip, "", 18, {0, -14}).Size(280, 24).Tint(ui::kMuted);
 }
 
 }  // namespace
