@@ -190,7 +190,7 @@ struct Lenses {
     void AddIndicators(MeshBuilder& mesh, Color color, float side) const {
         for (const Vec3 lamp : {layout.headLamp, layout.tailLamp}) {
             const Vec3 center{side * (lamp.x + layout.lampWidth / 2 + 0.055f), lamp.y, lamp.z + Sign(lamp.z) * lift};
-            AddEndPanel(mesh.Paint(color), center, Vec2{0.1f, 0.14f} + 2 * lift, Sign(lamp.z));
+            AddEndPanel(mesh.Paint(color), center, Vec2{0.1f, 0.14f} + lift, Sign(lamp.z));
         }
     }
 
@@ -227,12 +227,12 @@ void AddLamps(TrafficArt& art, MeshBuilder& body, const Layout& layout) {
     night.AddTail(mesh, Hex(0xC41A1A));
     art.nightLamps = {{mesh.Build(), GlowPaint()}, PoolOfLight(layout.headLamp.z)};
 
-    const Lenses bright{layout, 0.035f};
-    bright.AddTail(mesh, Hex(0xFF3A2A));
+    Lenses{layout, 0.035f}.AddTail(mesh, Hex(0xFF3A2A));
     art.brakeLights = {{mesh.Build(), GlowPaint()}};
-    bright.AddIndicators(mesh, Hex(0xFFC02A), -1);
+    const Lenses flashing{layout, 0.045f};
+    flashing.AddIndicators(mesh, Hex(0xFFC02A), -1);
     art.leftIndicator = {{mesh.Build(), GlowPaint()}};
-    bright.AddIndicators(mesh, Hex(0xFFC02A), 1);
+    flashing.AddIndicators(mesh, Hex(0xFFC02A), 1);
     art.rightIndicator = {{mesh.Build(), GlowPaint()}};
 }
 
