@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/device/sdl_input.h"
@@ -99,6 +100,9 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
     MeasureScreen(native->window.get());
     During(Phase::Deliveries, &Window::PollEvents);
     During(Phase::Draw, &Window::Present);
+    Scenes::Loaded.Add(this, [this] {
+        if (isDrawing) native->renderer.RehearseNextTime();
+    });
     if (Video::IsOffscreen()) return;
 
     float dotsPerInch = 0;

@@ -37,7 +37,7 @@ void Renderer::Draw(IVec2 screenSize) {
         }
     }
 
-    if (onScreen && !overlay.coversScreen) {
+    if (onScreen && (rehearses || !overlay.coversScreen)) {
         DrawOnScreen(*onScreen, screenSize);
     } else {
         BindScreen(screenSize);
@@ -68,6 +68,7 @@ void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
     } else {
         BindScreen(size);
     }
+    if (std::exchange(rehearses, false)) worldPass.Rehearse(view, shadows);
     worldPass.Draw(view, shadows);
     if (canvas) ShowCanvas(size);
 }

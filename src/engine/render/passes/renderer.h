@@ -12,6 +12,9 @@ public:
 
     /// Every camera that draws into a texture, the deepest of the others, and the interface over it.
     void Draw(IVec2 screenSize);
+    /// Has the next drawing compile every shader and upload every texture that the loaded scenes hold. Each of those
+    /// stalls a frame, which is better done behind a loading screen than at a street corner.
+    void RehearseNextTime() { rehearses = true; }
     /// Waits until the drawing is done.
     static void Finish() { glFinish(); }
     static Bitmap ReadScreen(IVec2 screenSize);
@@ -36,6 +39,7 @@ private:
     WorldPass worldPass{gpu};
     std::optional<Canvas> canvas;
     Overlay overlay;
+    bool rehearses = false;
 };
 
 }  // namespace busline

@@ -1,5 +1,6 @@
 #include "engine/render/passes/world_pass.h"
 
+#include "engine/core/find.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/passes/billboards.h"
 
@@ -43,6 +44,10 @@ ViewUniforms UniformsOf(const View& view, const SunShadows& shadows) {
             .ambientGround = air.ambientGround,
             .fogColor = air.fogColor,
             .fogRamp = {perMetre, -fogStart * perMetre, 0, 0}};
+}
+
+void Upload(const ViewUniforms& uniforms) {
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 }
 
 /// A sphere seen from inside, clear at and below the horizon.
@@ -108,14 +113,13 @@ MaterialPtr SkyOf(const View& view) {
 
 WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome()) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewUniforms);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewUniforms), nullptr, GL_STREAM_DRAW);
+    Upload({});
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void WorldPass::Draw(const View& view, const SunShadows& shadows) {
-    const ViewUniforms uniforms = UniformsOf(view, shadows);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+    Upload(UniformsOf(view, shadows));
 
     const Color background = view.camera.background;
     glDepthMask(GL_TRUE);
@@ -133,6 +137,20 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows) {
         const Surface lines{DebugLineRibbons(view), MakeMaterial({.shader = shaders::kUnlit, .blend = Blend::Alpha})};
         DrawSurface(view, shadows, {&lines});
     }
+}
+
+void WorldPass::Rehearse(const View& view, const SunShadows& shadows) {
+    glEnable(GL_DEPTH_TEST);
+    std::set<std::pair<const Material*, bool>> done;
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>(Inactive::Include)) {
+        for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
+            const DrawItem item = DrawItem::Of(*renderer, slot);
+            if (IsDrawable(*item.surface) && done.emplace(&item.GetMaterial(), renderer->receivesShadows).second) {
+                DrawSurface(view, shadows, item);
+            }
+        }
+    }
+    glDisable(GL_DEPTH_TEST);
 }
 
 void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item) {

@@ -12,6 +12,8 @@ public:
     explicit WorldPass(gl::Gpu& gpu);
 
     void Draw(const View& view, const SunShadows& shadows);
+    /// Draws one surface of every loaded material, in view or not, and leaves rubbish in the target.
+    void Rehearse(const View& view, const SunShadows& shadows);
 
 private:
     void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item);

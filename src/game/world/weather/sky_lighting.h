@@ -24,7 +24,7 @@ public:
     std::vector<SkyLook> looks;
     Ref<Light> sun;
     std::vector<MaterialPtr> wetMaterials;  ///< Darker and glossy under a wet sky.
-    float wetShade = 0.66f;
+    float wetShade = 0.58f;
     float wetGloss = 0.75f;
 
     /// Nothing changes under a sky that has no look.
