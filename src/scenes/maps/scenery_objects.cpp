@@ -10,7 +10,6 @@ namespace {
 using art::Detail;
 using art::Finish;
 
-constexpr float kChunkSize = 2 * art::SceneryCell::kSize;
 /// Within this distance of a cell its small things show, and its plants have their full form.
 constexpr float kTrimSight = 105;
 constexpr float kPlantSight = 70;
@@ -49,7 +48,7 @@ void AddBatch(SceneObject& chunk, const art::SceneryCell::Batch& batch, const Ma
 void AddSceneryMeshes(SceneObject& parent, std::span<const art::SceneryCell> cells,
                       const art::SceneryMaterials& materials, float sight) {
     for (const art::SceneryCell& cell : cells) {
-        const IVec2 square{glm::floor(cell.Center() / kChunkSize)};
+        const IVec2 square{glm::floor(cell.Center() / kSceneryChunkSize)};
         const std::string name = fmt::format("Chunk_{}_{}", square.x, square.y);
         SceneObject* existing = parent.FindChild(name);
         SceneObject& chunk = existing ? *existing : parent.AddChild(name);

@@ -7,6 +7,8 @@
 
 namespace busline {
 
+inline constexpr float kSceneryChunkSize = 2 * art::SceneryCell::kSize;
+
 /// Draws the cells, in square groups under `parent` that are named "Chunk_x_z".
 /// Nothing is drawn beyond `sight`.
 void AddSceneryMeshes(SceneObject& parent, std::span<const art::SceneryCell> cells,

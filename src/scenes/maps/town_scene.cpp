@@ -5,10 +5,16 @@
 #include "art/city/plan/terrain.h"
 #include "art/city/textures/town_materials.h"
 #include "art/city/town_art.h"
+#include "engine/core/find.h"
 #include "engine/physics/collider.h"
 #include "game/bus/reset/reset_point.h"
+#include "game/shell/chunks/chunk_authoring.h"
+#include "game/shell/chunks/chunk_loader.h"
+#include "game/shell/chunks/city_chunk_manager.h"
 #include "game/shell/placement/spawn_point.h"
 #include "game/shell/scene_names.h"
+#include "game/world/scenery/texture_motion.h"
+#include "game/world/weather/day_night.h"
 #include "scenes/maps/scenery_objects.h"
 #include "scenes/vehicles/fuel_station.h"
 #include "scenes/world/environment.h"
@@ -18,6 +24,8 @@ namespace {
 
 constexpr float kFogStart = 70;
 constexpr float kFogEnd = 230;
+/// Scenery this near the bus is always on: as far as a camera that swings around the bus can see.
+constexpr float kAlwaysOn = kFogEnd + 25;
 constexpr float kOffRoadGrip = 0.8f;
 
 /// What the worker thread hands to the builder.
@@ -27,6 +35,43 @@ struct PreparedTown {
     art::TownMaterials materials;
     std::vector<SceneBuilder> features;
 };
+
+/// Lends the town's materials to the pieces that are loaded later.
+class TownLook : public Component {
+public:
+    art::SceneryMaterials materials;
+};
+
+/// A piece holds what stands on the land. The land itself, and everything solid, stays with the town.
+bool BelongsToPiece(const art::SceneryCell::Batch& batch) {
+    return batch.finish < art::Finish::Asphalt || batch.finish > art::Finish::Markings;
+}
+
+void RemovePieces(std::vector<art::SceneryCell>& cells, const art::MapLayout& layout) {
+    for (art::SceneryCell& cell : cells) {
+        const auto holdsCell = [&](const art::MapLayout::Piece& piece) { return piece.area.Contains(cell.Center()); };
+        if (std::ranges::any_of(layout.pieces, holdsCell)) std::erase_if(cell.batches, BelongsToPiece);
+    }
+}
+
+void AddChunkGrid(SceneObject& chunks) {
+    const Vec3 extent = ChunkLoader::CalculateChunkBounds(chunks).Size();
+    CityChunker& grid = chunks.Add<CityChunker>();
+    grid.cityRoot = chunks;
+    grid.gridX = CeilToInt(extent.x / kSceneryChunkSize);
+    grid.gridZ = CeilToInt(extent.z / kSceneryChunkSize);
+
+    ChunkLoader& loader = chunks.GetScene().Create("ChunkLoader").Add<ChunkLoader>();
+    loader.criticalRadius = kAlwaysOn;
+    loader.forwardLoadDistance = kAlwaysOn + kSceneryChunkSize;
+    loader.maxUnloadDistance = kAlwaysOn + kSceneryChunkSize / 2;
+}
+
+void AddRadiusCulling(SceneObject& chunks) {
+    CityChunkManager& manager = chunks.GetScene().Create("CityChunkManager").Add<CityChunkManager>();
+    manager.cityParent = chunks;
+    manager.SetRadius(kAlwaysOn, kAlwaysOn + kSceneryChunkSize / 2);
+}
 
 void AddGroundCollider(SceneObject& parent, const art::MapLayout& layout) {
     const Rect area = art::GroundArea(layout);
@@ -62,15 +107,25 @@ void AddWater(Scene& scene, const art::TownArt& art) {
     SceneObject& water = scene.Create("Water");
     water.SetLayer(Layer::Water);
     AddModel(water, art.water).castsShadows = false;
-    AddModel(water.AddChild("Surf"), art.surf).castsShadows = false;
+    WaterFlow& flow = water.Add<WaterFlow>();
+    flow.scrollSpeedX = 0.012f;
+    flow.scrollSpeedY = -0.025f;
+
+    SceneObject& surf = water.AddChild("Surf");
+    AddModel(surf, art.surf).castsShadows = false;
+    AlbedoYOffsetPingPong& swell = surf.Add<AlbedoYOffsetPingPong>();
+    swell.speed = 0.16f;
+    swell.maxY = 0.6f;
 }
 
-void BuildTown(Scene& scene, const PreparedTown& prepared, TownCulling) {
+void BuildTown(Scene& scene, const PreparedTown& prepared, TownCulling culling) {
     using art::Finish;
     const art::SceneryMaterials& day = prepared.materials.day;
     SceneObject& chunks = scene.Create("CityChunker");
-    chunks.SetTag("Building");
+    chunks.SetTag(kBuildingTag);
+    chunks.Add<TownLook>().materials = day;
     AddSceneryMeshes(chunks, prepared.art.cells, day, kFogEnd);
+    (culling == TownCulling::ChunkGrid ? AddChunkGrid : AddRadiusCulling)(chunks);
     AddWater(scene, prepared.art);
 
     SceneObject& colliders = scene.Create("Colliders");
@@ -104,6 +159,7 @@ SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulli
     auto materials = std::async(std::launch::async, [&] { return art::PaintTownMaterials(art::SignAtlas(layout)); });
 
     const auto prepared = std::make_shared<PreparedTown>(PreparedTown{town, art::BuildTownArt(layout, town->network)});
+    RemovePieces(prepared->art.cells, layout);
     progress = 0.5f;
     town->picture = MakeTexture(art::PaintTownPicture(layout, town->network, prepared->art), {.wrap = Wrap::Clamp});
     town->pictureArea = art::TownPictureArea(layout);
@@ -114,6 +170,22 @@ SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulli
     return [prepared, culling](Scene& scene) { BuildTown(scene, *prepared, culling); };
 }
 
+ObjectTemplate PrepareTownPiece(const art::MapLayout& layout, std::string_view key) {
+    const auto piece = std::ranges::find(layout.pieces, key, &art::MapLayout::Piece::key);
+    if (piece == layout.pieces.end()) throw std::runtime_error(fmt::format("the layout has no piece '{}'", key));
+
+    std::vector<art::SceneryCell> cells = art::BuildTownArt(layout, art::RoadNetwork(layout)).cells;
+    std::erase_if(cells, [&](const art::SceneryCell& cell) { return !piece->area.Contains(cell.Center()); });
+    for (art::SceneryCell& cell : cells) std::erase_if(cell.batches, std::not_fn(BelongsToPiece));
+    return [cells = std::move(cells), name = piece->key](SceneObject& root) {
+        root.SetName(name);
+        root.SetTag(kBuildingTag);
+        root.Add<DayNightFollower>();
+        if (const TownLook* look = FindFirst<TownLook>()) AddSceneryMeshes(root, cells, look->materials, kFogEnd);
+    };
+}
+
+SceneRecipe CoastMapRecipe() { return TownRecipe(kCoastMap, "map2", TownCulling::Radius); }
 SceneRecipe CityMapRecipe() { return TownRecipe(kCityMap, "map1", TownCulling::ChunkGrid); }
 
 }  // namespace busline

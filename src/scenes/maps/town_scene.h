@@ -9,7 +9,8 @@ enum class TownCulling { ChunkGrid, Radius };
 
 /// Generates a town, without the scenery of its layout's pieces. For a worker thread.
 SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulling culling, PrepareProgress& progress);
-/// Generates the scenery of one of the layout's pieces, to be instantiated at the origin. For a worker thread.
+/// Generates the scenery of one of the layout's pieces, to be instantiated at the origin while its town is loaded. For
+/// a worker thread.
 ObjectTemplate PrepareTownPiece(const art::MapLayout& layout, std::string_view key);
 
 /// The two towns of the build list.

@@ -12,6 +12,7 @@ std::vector<SceneRecipe> BuildList() {
     scenes.push_back(LoaderSceneRecipe());
     scenes.push_back(WorldSceneRecipe());
     scenes.push_back(CityMapRecipe());
+    scenes.push_back(CoastMapRecipe());
     return scenes;
 }
 

@@ -80,7 +80,8 @@ TEST_P(TownRoads, TurnsAreWideAndClearOfTheKerbs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TownRoads, testing::Values("maps/map1.json"));
+INSTANTIATE_TEST_SUITE_P(Shipped, TownRoads,
+                         testing::Values("maps/map1.json", "maps/map2.json", "../content/rozuzoru/layout.json"));
 
 TEST(MapLayout, AFaultyFileIsRefusedWithTheReason) {
     const std::string sound = Resources::Read("maps/map1.json").value();

@@ -1,11 +1,11 @@
 #include "art/city/masonry.h"
 #include "art/city/town_works.h"
+#include "art/traffic/train.h"
 
 namespace busline::art {
 namespace {
 
 constexpr float kTrackLength = 8;
-constexpr float kHalfGauge = 0.84f;
 constexpr float kCorridor = 12;
 constexpr Color kWarningRed = Hex(0xE03028);
 
@@ -13,7 +13,7 @@ constexpr Color kWarningRed = Hex(0xE03028);
 Prop TrackPanel(bool isOnRoad) {
     constexpr float kHalf = kTrackLength / 2;
     Prop track;
-    for (const float z : {-kHalfGauge, kHalfGauge}) {
+    for (const float z : {-kRailGauge / 2, kRailGauge / 2}) {
         AddBlock(Painted(track, Hex(0xB8BCC4)), {{-kHalf, z - 0.05f}, {kHalf, z + 0.05f}}, -0.05f, 0.06f);
     }
     if (isOnRoad) {
