@@ -3,6 +3,7 @@
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/bus/equipment/wiper_controller.h"
 #include "game/bus/fuel/fuel_station_trigger.h"
 #include "kits/vehicle/scene_manager.h"
@@ -110,6 +111,26 @@ TEST(DrivingControls, EveryModeSteersBothWheelsByKeyAndTheChoiceIsKept) {
     EXPECT_EQ(play.Bus().Inputs()->steer, 1);
 }
 
+TEST(DrivingControls, HeldControlsLetGoWhenLockedOrHidden) {
+    Drive play;
+    const DriverInputs& inputs = *play.Bus().Inputs();
+    play.Hold(Key::W, 0.5f);
+    play.Hold(Key::A, 0.5f);
+    FindVisible("Steering")->Add<CanvasGroup>().interactable = false;
+    play.Run(0.8f);
+    EXPECT_EQ(inputs.steer, 0);
+    EXPECT_EQ(inputs.throttle, 1);
+
+    SceneObject& hud = *FindWithTag("HUD");
+    hud.SetActive(false);
+    play.Run(0.3f);
+    EXPECT_EQ(inputs.throttle, 0);
+    play.Release(Key::W);
+    hud.SetActive(true);
+    play.Run(0.3f);
+    EXPECT_EQ(inputs.throttle, 0);
+}
+
 TEST(DrivingControls, ReversingBeepsAndTurnsTheViewUntilDriveIsChosen) {
     Drive play;
     play.StartEngine();
@@ -146,6 +167,10 @@ TEST(DrivingControls, TheSwitchesWorkTheBusAndRestInAPause) {
     play.ui.PressKey(Key::Escape);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(play.Hears(art::sounds::HoldHorns()[1]));
+
+    play.ui.PressKey(Key::Escape);
+    play.Quit();
+    EXPECT_EQ(play.log.Problems(Log::Level::Error), std::vector<std::string>{});
 }
 
 TEST(DrivingControls, ADryTankIsMendedByRestartingOrForCoinsAtAStation) {

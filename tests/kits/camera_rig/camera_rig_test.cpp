@@ -24,6 +24,13 @@ struct CameraRig : testing::Test {
         return camera;
     }
 
+    static SceneObject& Block(Vec3 center, Vec3 size) {
+        SceneObject& block = CreateObject("Block");
+        block.SetPosition(center);
+        block.Add<BoxCollider>([=](BoxCollider& box) { box.size = size; });
+        return block;
+    }
+
     Vec3 Eye() const { return brain.Owner().Position(); }
     float MissOf(Vec3 offset) const { return Distance(Eye(), bus.TransformPoint(offset)); }
 };
@@ -59,18 +66,27 @@ TEST_F(CameraRig, TrailsATurnButCutsAfterAWarp) {
     EXPECT_LT(Angle(brain.Owner().Forward(), bus.Position() - Eye()), 0.1f);
 }
 
-TEST_F(CameraRig, StaysInFrontOfAWallAndEasesBackOut) {
+TEST_F(CameraRig, SlidesAlongAWallFacingItsTargetAndEasesBack) {
     behind.Owner().Add<ObstacleAvoider>();
-    SceneObject& wall = CreateObject("Wall");
-    wall.SetPosition({0, 0, -7});
-    wall.Add<BoxCollider>([](BoxCollider& box) { box.size = {40, 40, 2}; });
+    SceneObject& wall = Block({-8, 0, 0}, {2, 40, 80});
+    behind.Owner().Get<OrbitalFollow>()->headingBias = 60;
     engine.Step(2);
-    EXPECT_NEAR(Eye().z, -5.5f, 0.1f);
+    EXPECT_LT(MissOf({-4.4f, 5, -5}), 0.1f);
+    EXPECT_LT(Angle(brain.Owner().Forward(), -Eye()), 0.1f);
+
     wall.SetActive(false);
     engine.Step(2);
-    EXPECT_GT(Eye().z, -6);
+    EXPECT_GT(Eye().x, -5);
     engine.Run(3);
-    EXPECT_LT(MissOf({0, 5, -10}), 0.05f);
+    EXPECT_LT(MissOf({-8.66f, 5, -5}), 0.05f);
+}
+
+TEST_F(CameraRig, StaysAboveAHillside) {
+    behind.Owner().Add<ObstacleAvoider>();
+    SceneObject& hill = Block({0, 0, 0}, {80, 1, 80});
+    hill.SetRotation(Euler(40, 0, 0));
+    engine.Step(2);
+    EXPECT_NEAR(hill.InverseTransformPoint(Eye()).y, 1, 0.1f);
 }
 
 TEST_F(CameraRig, APanCrossesItsSeamTheShortWayAtItsTopSpeed) {
