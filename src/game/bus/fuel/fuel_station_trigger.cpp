@@ -26,10 +26,9 @@ SceneObject& FuelStationTrigger::GetRoot(const Collider& collider) {
 
 void FuelStationTrigger::OnFrame() {
     if (enableDrainTest && !isRefueling && Input::IsHeld(drainFuelKey)) DrainTest();
-    if (!pumpSound) return;
+    // Stations may share one sound, so each touches it only when its own flow starts or ends.
     const bool flows = Time::Now() < flowsUntil && Time::Scale() > 0;
-    if (flows && !pumpSound->IsPlaying()) pumpSound->Play();
-    if (!flows) pumpSound->Stop();
+    if (flows != std::exchange(wasFlowing, flows) && pumpSound) flows ? pumpSound->Play() : pumpSound->Stop();
 }
 
 void FuelStationTrigger::DrainTest() const {

@@ -70,6 +70,7 @@ private:
     bool tankFullMessageShown = false;
     int sessionTotalCost = 0;
     float flowsUntil = 0;
+    bool wasFlowing = false;
     RoutineHandle uiUpdateCoroutine;
     /// A message is not repeated while its cooldown runs.
     RoutineHandle notEnoughCoinsCooldown;

@@ -6,7 +6,7 @@
 namespace busline {
 namespace {
 
-constexpr Vec2 kSidewaysSkid{0.085f, 0.25f};  ///< The slips at which a skid begins and is full.
+constexpr Vec2 kSidewaysSkid{0.15f, 0.45f};  ///< The slips at which a skid begins and is full.
 constexpr Vec2 kForwardSkid{0.15f, 0.6f};
 constexpr float kSectionLength = 0.4f;
 constexpr float kLongestSection = 3;  ///< Any further, and the vehicle was put there.
