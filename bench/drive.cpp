@@ -1,5 +1,7 @@
 #include "drive.h"
 
+#include <sys/resource.h>
+
 #include <stdexcept>
 
 #include "bench.h"
@@ -39,6 +41,10 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     Report("median-triangles", Percentile(triangles, 50));
     Report("most-triangles", Percentile(triangles, 100));
     Report("median-draw-calls", Percentile(drawCalls, 50));
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("peak-memory-mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
 }  // namespace busline::bench

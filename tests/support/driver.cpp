@@ -148,7 +148,7 @@ float Driver::SafeSpeed(const art::Path& path) const {
         speed = std::min(
             speed,
             ApproachSpeed(std::sqrt(cornerAcceleration / std::max(CurvatureAt(path, progress + ahead), 1e-4f)), ahead));
-        if (ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead))
+        if (yieldsToTraffic && ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead))
             return std::min(speed, ApproachSpeed(0, ahead - kFollowingDistance));
     }
     return speed;

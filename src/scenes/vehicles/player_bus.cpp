@@ -9,7 +9,9 @@
 #include "game/bus/fuel/fuel_tank.h"
 #include "game/bus/player_tag.h"
 #include "game/playerdata/progress/player_coins.h"
+#include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/placement/player_scene_binder.h"
+#include "game/world/weather/environment_mode.h"
 #include "kits/vehicle/addons/aero_dynamics.h"
 #include "kits/vehicle/addons/vehicle_lamp.h"
 #include "scenes/vehicles/bus_chassis.h"
@@ -72,6 +74,8 @@ void AddWindscreenRain(const BusModel& bus) {
     drops.MaterialInstance();
     rain.Add<WindshieldOverlay>().mat = drops.SharedMaterial();
     rain.SetActive(false);
+    SceneBindingEvents::OnLevelLoaded.Add(
+        &rain, [&rain] { rain.SetActive(SavedEnvironmentMode() == EnvironmentMode::Rainy); });
 }
 
 }  // namespace

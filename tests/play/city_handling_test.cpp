@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "game/bus/fuel/fuel_station_trigger.h"
+#include "game/playerdata/progress/progress_keys.h"
+#include "support/driver.h"
+#include "support/play_session.h"
+#include "support/town_routes.h"
+
+namespace busline {
+namespace {
+
+/// The real city with the real controls, and nothing else on its roads.
+struct EmptyCity : PlaySession {
+    explicit EmptyCity(SavedValues saved = {})
+        : PlaySession({.saved = ReturningPlayer(std::move(saved)), .scene = kCityMap}) {
+        EXPECT_TRUE(WaitForBoot());
+        Physics::SetLayersCollide(Layer::Player, Layer::Traffic, false);
+        driver.yieldsToTraffic = false;
+    }
+
+    void PutBus(const Pose& pose, float kmh = 0) const {
+        Driver::Bus().SetPose(pose);
+        Driver::Car().Body()->Halt();
+        Driver::Car().Body()->SetVelocity(pose.Forward() * (kmh / kKmhPerMps));
+    }
+
+    /// How far the worst corner of the bus hangs over the kerb.
+    float Overhang() const {
+        const BoxCollider& hull = *Driver::Bus().Get<BoxCollider>();
+        float worst = 0;
+        for (const Vec3 corner :
+             {Vec3{1, 0, 1}, Vec3{1, 0, -1}, Vec3{-1, 0, 1}, Vec3{-1, 0, -1}, Vec3{-1, 0, -0.5f}, Vec3{1, 0, -0.5f}}) {
+            worst = std::max(worst, network.DistanceFromRoad(Driver::Bus().TransformPoint(corner * hull.size / 2.0f)));
+        }
+        return worst;
+    }
+
+    art::MapLayout layout = art::MapLayout::Load("map1");
+    art::RoadNetwork network{layout};
+    Driver driver{*this};
+};
+
+TEST(CityHandling, TakesEveryTurnOfEveryJunctionAt25WithinTheRoad) {
+    constexpr float kSpeed = 25;
+    constexpr float kRunUp = 15;
+    EmptyCity city;
+    city.driver.cruiseSpeed = kSpeed;
+    city.driver.cornerAcceleration = kFloatMax;
+    for (const art::RoadNetwork::Turn& turn : city.network.turns) {
+        const art::Path& approach = city.network.lanes[turn.fromLane].path;
+        art::Path path = approach.Slice(approach.Length() - kRunUp, approach.Length());
+        path.Append(turn.path.Points());
+        const float through = path.Length() + 8;
+        path.Append(city.network.lanes[turn.toLane].path.Points());
+        SCOPED_TRACE(fmt::format("{:.0f}° at {}", turn.angle, turn.path.PointAt(0)));
+
+        ASSERT_TRUE(city.driver.GetReady());
+        city.PutBus(path.PoseAt(0), kSpeed);
+        float overhang = 0;
+        float slowest = kSpeed;
+        EXPECT_TRUE(city.driver.FollowUntil(
+            path,
+            [&] {
+                overhang = std::max(overhang, city.Overhang());
+                slowest = std::min(slowest, Driver::Car().Speed());
+                return city.driver.Progress() > through;
+            },
+            20));
+        EXPECT_EQ(overhang, 0);
+        EXPECT_GT(slowest, kSpeed - 5);
+    }
+}
+
+TEST(CityHandling, ReachesAStopsBayInEveryControlMode) {
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        EmptyCity city({{"control_mode", mode}});
+        const std::string& stop = city.layout.chain.at(3);
+        const art::Path route = RouteIntoBay(city.network, Driver::Bus().WorldPose(), stop);
+        float overhang = 0;
+        float worstMiss = 0;
+        city.driver.runFrame = [&] {
+            city.Step();
+            overhang = std::max(overhang, city.Overhang());
+            worstMiss = std::max(worstMiss, Distance(Driver::Bus().Position(), route.PointAt(city.driver.Progress())));
+        };
+        ASSERT_TRUE(city.driver.Follow(route));
+        fmt::print("len {} t {} miss {} over {} end {}\n", route.Length(), Time::Now(), worstMiss, overhang,
+                   Distance(Driver::Bus().Position(), city.network.StopNamed(stop).pose.position));
+        EXPECT_LT(Distance(Driver::Bus().Position(), city.network.StopNamed(stop).pose.position), 2);
+        EXPECT_LT(worstMiss, 2);
+        EXPECT_LT(overhang, 0.3f);
+    }
+}
+
+TEST(CityHandling, TheSameKeysEndInTheSamePlaceAt30And144FramesASecond) {
+    const std::pair<std::vector<Key>, float> script[] = {{{Key::W}, 4}, {{Key::W, Key::D}, 1.0f / 3},
+                                                         {{Key::W}, 1}, {{Key::W, Key::A}, 1.0f / 3},
+                                                         {{Key::W}, 2}, {{}, 1},
+                                                         {{Key::S}, 3}};
+    std::vector<Vec3> ends;
+    for (const float rate : {30.0f, 144.0f}) {
+        EmptyCity city;
+        const art::Path& lane =
+            std::ranges::max_element(city.network.lanes, {}, [](const auto& each) { return each.path.Length(); })->path;
+        ASSERT_TRUE(city.driver.GetReady());
+        city.PutBus(lane.PoseAt(0));
+        city.frameTime = 1 / rate;
+        for (const auto& [keys, seconds] : script) {
+            for (const Key key : keys) Input::Push(input::KeyDown{key});
+            city.Run(seconds);
+            for (const Key key : keys) Input::Push(input::KeyUp{key});
+        }
+        ends.push_back(Driver::Bus().Position());
+        EXPECT_GT(Distance(ends.back(), lane.PointAt(0)), 50);
+    }
+    fmt::print("{} {}\n", ends[0], ends[1]);
+    EXPECT_LT(Distance(ends[0], ends[1]), 3);
+}
+
+TEST(CityHandling, FullThrottleInAnyDirectionEndsInsideTheTownAndTheResetKeyFindsTheRoad) {
+    EmptyCity city;
+    Bounds streets;
+    for (const art::Path& kerb : city.network.kerbs) {
+        for (const Vec3 point : kerb.Points()) streets.Include(point);
+    }
+    for (const art::RoadNetwork::Junction& junction : city.network.junctions) {
+        SCOPED_TRACE(fmt::format("from {}", junction.center));
+        ASSERT_TRUE(city.driver.GetReady());
+        city.PutBus({junction.center, LookRotation(Flat(junction.center - streets.Center()) + kForward)}, 80);
+        Input::Push(input::KeyDown{Key::W});
+        EXPECT_FALSE(city.RunUntil([&] { return Driver::Bus().Position().y < streets.min.y - 5; }, 15));
+        Input::Push(input::KeyUp{Key::W});
+        EXPECT_LT(Distance(streets.ClosestPoint(Driver::Bus().Position()), Driver::Bus().Position()), 120);
+
+        city.ui.PressKey(Key::Backspace);
+        city.Run(3);
+        EXPECT_EQ(city.Overhang(), 0);
+        EXPECT_LT(Angle(Driver::Bus().Up(), kUp), 8);
+    }
+}
+
+TEST(CityHandling, EachFuelStationCanBeDrivenIntoAndFillsTheTankForCoins) {
+    EmptyCity city;
+    const std::vector<FuelStationTrigger*> stations = FindAll<FuelStationTrigger>(Inactive::Include);
+    ASSERT_EQ(stations.size(), 2u);
+    Ostrel_FuelTank& tank = *Driver::Car().AddOn<Ostrel_FuelTank>();
+    for (const FuelStationTrigger* station : stations) {
+        const Vec3 pumps = station->Owner().Position();
+        const auto [lane, along] = city.network.NearestLane(pumps);
+        const Pose beside = city.network.lanes[lane].path.PoseAt(along);
+        const Vec3 back = -beside.Forward();
+        const art::Path route{
+            std::array{beside.position + back * 40.0f, beside.position + back * 22.0f, pumps + back * 9.0f, pumps}};
+        city.PutBus(route.PoseAt(0));
+        tank.fuelTankCapacity = 20;
+        const int coins = kCoins.Get();
+
+        ASSERT_TRUE(city.driver.Follow(route, 40));
+        city.Run(1);
+        city.Shot("refuelling");
+        EXPECT_TRUE(city.RunUntil([] { return IsShown("Tank Full!"); }, 5));
+        EXPECT_NEAR(tank.fuelTankCapacity, 60, 0.01f);
+        EXPECT_NEAR(coins - kCoins.Get(), 201, 2);
+    }
+}
+
+}  // namespace
+}  // namespace busline
