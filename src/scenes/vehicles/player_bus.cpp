@@ -23,6 +23,7 @@ namespace {
 namespace sounds = art::sounds;
 
 constexpr float kHeadlightDip = 6;
+constexpr float kWiperReach = -210;
 constexpr float kWiperVolume = 0.25f;
 
 void AddLights(const BusModel& bus) {
@@ -34,6 +35,7 @@ void AddLights(const BusModel& bus) {
         BusHeadlight& headlight = lamp.Add<BusHeadlight>();
         headlight.lightType = BusHeadlight::HeadlightType::Headlight_LowBeam;
         headlight.spotAngle = 60;
+        headlight.intensity = 1.2f;  // The two beams overlap.
         headlight.excludeLayers = {Layer::Player};
         headlight.emissiveRenderer = bus.headLamps;
     }
@@ -51,6 +53,9 @@ WiperController& AddWiper(SceneObject& arm, WiperController::WiperType type) {
     arm.SetTag(kWiperTag);
     WiperController& wiper = arm.Add<WiperController>();
     wiper.wiperType = type;
+    // With one range for both, they stay in step.
+    wiper.useCustomRange = true;
+    wiper.customMin = kWiperReach;
     wiper.fixedY = wiper.fixedZ = 0;
     return wiper;
 }
