@@ -7,8 +7,8 @@ namespace busline::bench {
 namespace {
 
 void DriveTheCity(float seconds) {
-    MeasureDrive(
-        kCityMap, [] { return TourOfStops(art::MapLayout::Load("map1"), Driver::Bus().WorldPose()); }, seconds);
+    const auto tour = [] { return TourOfStops(art::MapLayout::Load("map1"), Driver::Bus().WorldPose()); };
+    MeasureDrive(kCityMap, tour, seconds, {{"DisableMissions_Map1", 1}});
 }
 
 const Scenario kCityDrive{"city-drive", DriveTheCity};

@@ -10,6 +10,7 @@ namespace {
 
 /// Less than this many litres, or coins, is rounding.
 constexpr float kTrace = 1e-4f;
+constexpr float kLeastTopUp = 1;
 constexpr int kCoinsPerParticle = 10;
 constexpr int kMostParticles = 15;
 constexpr float kPumpRunOn = 0.1f;
@@ -112,8 +113,7 @@ bool FuelStationTrigger::HasRoom(const Ostrel_FuelTank& tank) {
     Log::Info("[DIAG 7] Missing fuel: {}L, Current: {}L, Max: {}L", tank.MissingLiters(), tank.fuelTankCapacity,
               tank.MaxCapacity());
     // Topping up the drops that an idling engine burns would cost a whole coin at every step.
-    const bool isToppedUp = tankFullMessageShown || tank.MissingLiters() <= kTrace;
-    if (!isToppedUp) return true;
+    if (tank.MissingLiters() > (tankFullMessageShown ? kLeastTopUp : kTrace)) return true;
 
     Log::Info("[DIAG 7 FAIL] Tank already full.");
     if (isRefueling) FinishFilling(tank);
@@ -121,8 +121,7 @@ bool FuelStationTrigger::HasRoom(const Ostrel_FuelTank& tank) {
 }
 
 void FuelStationTrigger::FinishFilling(const Ostrel_FuelTank& tank) {
-    tankFullMessageShown = true;
-    ShowTankFullMessage();
+    if (!std::exchange(tankFullMessageShown, true)) ShowTankFullMessage();
     ShowLevel(tank.fuelTankCapacity, tank.MaxCapacity());
     EndRefueling();
 }
