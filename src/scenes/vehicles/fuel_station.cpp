@@ -1,5 +1,6 @@
 #include "scenes/vehicles/fuel_station.h"
 
+#include "art/sounds/sounds.h"
 #include "art/tools/painter.h"
 #include "scenes/widgets/theme.h"
 
@@ -31,6 +32,9 @@ FuelStationTrigger& AddFuelSales(SceneObject& forecourt, Vec3 size) {
     FuelStationTrigger& station = sales.Add<FuelStationTrigger>();
     station.enableDrainTest = false;
     station.coinBurstEffect = AddCoinBurst(sales, size.y);
+    station.pumpSound = sales.Add<AudioSource>();
+    station.pumpSound->clip = art::sounds::FuelPumpLoop();
+    station.pumpSound->loop = true;
     return station;
 }
 

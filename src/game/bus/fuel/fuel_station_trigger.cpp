@@ -27,7 +27,6 @@ SceneObject& FuelStationTrigger::GetRoot(const Collider& collider) {
 
 void FuelStationTrigger::OnFrame() {
     if (enableDrainTest && !isRefueling && Input::IsHeld(drainFuelKey)) DrainTest();
-    // Stations may share one sound, so each touches it only when its own flow starts or ends.
     const bool flows = Time::Now() < flowsUntil && Time::Scale() > 0;
     if (flows != std::exchange(wasFlowing, flows) && pumpSound) flows ? pumpSound->Play() : pumpSound->Stop();
 }

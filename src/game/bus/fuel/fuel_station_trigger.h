@@ -37,6 +37,9 @@ public:
     bool enableDrainTest = true;
 
     bool IsRefueling() const { return isRefueling; }
+    /// Every tank knows its full capacity and takes litres.
+    static bool HasMaxCapacityProperty() { return true; }
+    static bool HasRefillLitersMethod() { return true; }
 
 private:
     void OnCreate() override;

@@ -23,6 +23,8 @@ public:
     void Refill() { fuelTankCapacity = MaxCapacity(); }
     /// One frame's worth at so many litres a second.
     void Refill(float amountOfFuel);
+    /// A tank has nothing to reset when its vehicle is.
+    void Reload() {}
 
 private:
     void OnStart() override { fuelTankCapacityDefault = fuelTankCapacity; }
