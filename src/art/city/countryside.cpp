@@ -31,7 +31,7 @@ void AddGroundSquare(TownWorks& works, Vec2 corner) {
     if (works.land.Weakest(square.Grown(0.6f)) >= Use::Built || DistanceFromWater(layout, middle) < -kGroundStep)
         return;
 
-    const bool isField = IsField(layout, middle) && works.land.Strongest(square) < Use::Yard;
+    const bool isField = IsField(layout, middle) && works.land.Strongest(square) < Use::Reserved;
     const Vec2 field = glm::floor(middle / kFieldTile);
     const Color ripeness =
         Lerp(Color{0.8f, 0.95f, 0.8f}, Color{1, 0.98f, 0.72f}, Rng(FloorToInt(field.x * 131 + field.y)).Value());
@@ -68,17 +68,27 @@ void PlantTree(TownWorks& works, Vec2 place) {
     const Nursery& nursery = works.nursery;
     const bool isRoadside = works.land.At(place) == Use::Roadside;
     const bool isWoods = DistanceOutside(works.layout, place) > 0;
-    if (!works.rng.Chance(isWoods ? 0.85f : isRoadside ? 0.7f : 0.42f) || !IsOpen(works, place, 2.5f)) return;
+    if (!works.rng.Chance(isWoods || isRoadside ? 0.85f : 0.42f) || !IsOpen(works, place, isWoods ? 6 : 2)) return;
+    if (DistanceOutside(works.layout, place) > 6 && works.rng.Chance(0.75f))
+        return works.Plant(nursery.thickets, FromPlan(place));
 
     const bool isPalmGrove =
-        PerlinNoise(place.x / 70, place.y / 70 + 5) + works.rng.Range(-0.3f, 0.3f) > (isWoods ? 0.62f : 0.46f);
-    if (isPalmGrove || DistanceFromSea(works.layout, place) < 2 * kBeachWidth)
-        return works.Plant(nursery.palms, FromPlan(place));
+        PerlinNoise(place.x / 70, place.y / 70 + 5) + works.rng.Range(-0.3f, 0.3f) > (isWoods ? 0.3f : 0.47f);
+    if (isPalmGrove || DistanceFromSea(works.layout, place) < 2 * kBeachWidth) {
+        return works.Plant(nursery.palms, FromPlan(place), isWoods ? 1.4f : 1);
+    }
     const bool isBlooming = works.rng.Chance(isRoadside ? 0.16f : 0.05f);
-    works.Plant(isBlooming ? nursery.bloomingTrees : nursery.trees, FromPlan(place),
-                isWoods      ? 1.5f
-                : isRoadside ? 1.05f
-                             : 1.3f);
+    works.Plant(isBlooming ? nursery.bloomingTrees : nursery.trees, FromPlan(place), isRoadside ? 1.05f : 1.2f);
+}
+
+/// Palms stand where the banks between rice fields meet.
+void PlantFieldCorner(TownWorks& works, Vec2 place) {
+    const Vec2 corner = glm::round(place / kFieldTile) * kFieldTile;
+    if (IsField(works.layout, corner) && works.land.At(corner) < Use::Yard && works.rng.Chance(0.35f)) {
+        works.Plant(works.nursery.palms, FromPlan(corner));
+        works.Plant(works.nursery.bananas, FromPlan(corner + Vec2{2, 0}));
+        works.land.Claim(corner, 1, Use::Yard);
+    }
 }
 
 void PlantUndergrowth(TownWorks& works, Vec2 place) {
@@ -122,6 +132,7 @@ void CloseTownEdge(TownWorks& works) {
 
 void PlantOpenLand(TownWorks& works) {
     Scatter(works, 13, [&](Vec2 place) { PlantTree(works, place); });
+    Scatter(works, 24, [&](Vec2 place) { PlantFieldCorner(works, place); });
     Scatter(works, 7, [&](Vec2 place) { PlantUndergrowth(works, place); });
     for (const Path& kerb : works.network.kerbs) {
         for (const Pose& pose : kerb.Every(2.5f)) {

@@ -98,13 +98,15 @@ void AddRoof(Prop& prop, Rect plan, float height, const Roof& roof) {
     const Vec2 half = (isTurned ? Vec2{plan.Size().y, plan.Size().x} : plan.Size()) / 2.0f + roof.overhang;
     MeshBuilder& mesh = Painted(prop, kSoffit);
     const auto at = mesh.At(FromPlan(plan.Center(), height), Yaw(isTurned ? 90 : 0));
-    mesh.Quad({-half.x, 0, half.y}, {-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y});
+    const float lining = roof.gables ? roof.rise : 0;
     for (const float yaw : {0.0f, 180.0f}) {
         const auto side = mesh.At(Vec3{0}, Yaw(yaw));
+        mesh.Paint(kSoffit).Quad({-half.x, lining, 0}, {-half.x, 0, -half.y}, {half.x, 0, -half.y},
+                                 {half.x, lining, 0});
         AddSlope(mesh, half.x, half.y, roof.gables ? 0 : half.y, roof);
-        const auto end = mesh.At({half.x - (roof.gables ? 0 : half.y), 0, 0}, Yaw(-90));
+        const auto end = mesh.At({half.x - (roof.gables ? roof.overhang : half.y), 0, 0}, Yaw(-90));
         if (roof.gables) {
-            mesh.Paint(*roof.gables).Triangle({-half.y, 0, 0}, {0, roof.rise, 0}, {half.y, 0, 0});
+            mesh.Paint(roof.gables->Shaded(0.86f)).Triangle({-half.y, 0, 0}, {0, roof.rise, 0}, {half.y, 0, 0});
         } else {
             AddSlope(mesh, half.y, half.y, half.y, roof);
         }

@@ -14,6 +14,7 @@ Nursery::Nursery(Rng& rng) {
     for (const Color green : kGreens) {
         palms.push_back(CoconutPalm(rng));
         trees.push_back(ShadeTree(rng, green));
+        thickets.push_back(Thicket(rng, green));
         bananas.push_back(BananaPlant(rng));
         bushes.push_back(Bush(rng, green));
         tufts.push_back(GrassTuft(rng));
@@ -55,6 +56,19 @@ void TownWorks::Plant(const std::vector<Prop>& specimens, Vec3 place, float scal
 void TownWorks::Occupy(const Plot& footprint) {
     land.Claim(footprint, Use::Built);
     art.buildings.push_back(footprint);
+}
+
+void TownWorks::Park(TrafficKind kind, const Pose& pose) {
+    constexpr int kColors = 4;
+    const int color = rng.Int(0, kColors);
+    const TrafficArt& vehicle = TrafficVehicle(kind, color);
+    Model& model = parkedModels[{kind, color}];
+    if (model.empty()) model = ParkedVehicle(kind, color);
+    art.parked.push_back({pose, model});
+    Prop footing;
+    footing.AddSolid(vehicle.collisionBox.Center(), vehicle.collisionBox.Size());
+    footing.AddPatch(Finish::Shadow, Vec2{0}, ToPlan(vehicle.collisionBox.Size()) * 0.9f, Grey(0, 0.55f));
+    scenery.Place(footing, pose);
 }
 
 bool TownWorks::IsNearStop(Vec3 point, float distance) const {

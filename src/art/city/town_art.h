@@ -3,7 +3,7 @@
 #include "art/city/plan/land_use.h"
 #include "art/city/plan/road_network.h"
 #include "art/scenery/scenery.h"
-#include "engine/render/mesh_renderer.h"
+#include "art/traffic/traffic.h"
 
 namespace busline::art {
 
@@ -12,10 +12,16 @@ inline constexpr float kTownSunHeading = 215;
 
 /// The shapes of a town. The same layout always gives the same town.
 struct TownArt {
+    struct Parked {
+        Pose pose;
+        Model model;
+    };
+
     std::vector<SceneryCell> cells;
     std::vector<Plot> buildings;
     /// Where a vehicle stands to be refuelled.
     std::vector<Plot> forecourts;
+    std::vector<Parked> parked;
     Model water;
     Model surf;
 };

@@ -13,6 +13,7 @@ struct Nursery {
     std::vector<Prop> palms;
     std::vector<Prop> trees;
     std::vector<Prop> bloomingTrees;
+    std::vector<Prop> thickets;
     std::vector<Prop> bananas;
     std::vector<Prop> bushes;
     std::vector<Prop> tufts;
@@ -31,6 +32,7 @@ struct TownWorks {
     LandUse land;
     Scenery scenery;
     TownArt art;
+    std::map<std::pair<TrafficKind, int>, Model> parkedModels;  ///< By colour, shared by all that look alike.
 
     /// The plot behind the pavement nearest to a place.
     Plot PlotNear(Vec2 place, float width, float depth) const;
@@ -38,6 +40,8 @@ struct TownWorks {
     void Plant(const std::vector<Prop>& specimens, Vec3 place, float scale = 1);
     /// Claims the ground under a building, and notes it for the town's picture.
     void Occupy(const Plot& footprint);
+    /// Leaves a vehicle standing there, as an obstacle.
+    void Park(TrafficKind kind, const Pose& pose);
     bool IsNearStop(Vec3 point, float distance) const;
 };
 

@@ -69,7 +69,9 @@ void BuildLake(TownWorks& works, const MapLayout::Lake& lake, const MaterialPtr&
         if (i % 4 == 1)
             works.scenery.Place(Bench(), {OnGround(works.layout, walk), Yaw(Heading(FromPlan(walk - lake.at)))});
         if (i % 4 == 2) works.Plant(works.nursery.palms, FromPlan(walk));
-        if (i % 8 == 3) works.Plant(works.nursery.bloomingTrees, FromPlan(walk), 0.8f);
+        if (i % 4 == 3)
+            works.Plant(i % 8 == 3 ? works.nursery.bloomingTrees : works.nursery.trees, FromPlan(walk), 0.85f);
+        works.Plant(works.nursery.bushes, FromPlan(around(i + 0.5f, 7.5f)));
     }
     works.scenery.Place(Pavilion(), {FromPlan(lake.at, kWaterLevel)});
     for (const float step : {9.0f, 20.0f, 27.0f}) {

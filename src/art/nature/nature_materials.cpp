@@ -41,9 +41,9 @@ Color BananaLeaf(float x, float y) {
 }
 
 Color GrassBlades(float x, float y) {
-    const float blade = (x + 1) * 4;
-    const float height = 0.55f + 0.42f * Rng(static_cast<uint64_t>(blade)).Value();
-    return Grey(0.7f + 0.3f * y, y < height * PingPong(blade * 2, 1) ? 1 : 0);
+    const float blade = (x + 1) * 3.5f;
+    const float height = (1 - 0.6f * x * x) * (0.65f + 0.32f * Rng(static_cast<uint64_t>(blade)).Value());
+    return Grey(0.7f + 0.3f * y, y < height * (1.35f * PingPong(blade * 2, 1) - 0.35f) ? 1 : 0);
 }
 
 Bitmap FrondTexture() {
@@ -68,8 +68,8 @@ Bitmap FrondTexture() {
 Bitmap GroundTexture() {
     return Shade(kSide, kSide, [](Vec2 uv) {
         const float patches = TiledNoise(uv, 5, 3, 1);
-        const float level = 0.72f + 0.14f * patches + 0.2f * TiledNoise(uv, 64, 2, 7);
-        return Color{level * (0.94f + 0.12f * patches), level, level * 0.97f};
+        const float level = 0.77f + 0.1f * patches + 0.14f * TiledNoise(uv, 128, 1, 7);
+        return Color{level * (0.96f + 0.08f * patches), level, level * 0.97f};
     });
 }
 
@@ -78,7 +78,7 @@ Bitmap FieldTexture() {
     return Shade(kSide, kSide, [](Vec2 uv) {
         const Vec2 toBank = glm::min(uv, 1.0f - uv);
         const Color rice =
-            Lerp(Hex(0x74B238), Hex(0xB4DC54), 0.5f * PingPong(uv.x * 56, 1) + 0.5f * TiledNoise(uv, 40, 2));
+            Lerp(Hex(0x5E9838), Hex(0xA4C454), 0.5f * PingPong(uv.x * 56, 1) + 0.5f * TiledNoise(uv, 40, 2));
         return Lerp(Hex(0x6C7C38), rice, InverseLerp(0.02f, 0.04f, std::min(toBank.x, toBank.y)));
     });
 }

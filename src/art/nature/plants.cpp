@@ -136,9 +136,23 @@ Prop ShadeTree(Rng& rng, Color crown) {
 
     MeshBuilder& far = tree.Mesh(Finish::Plants, Detail::Far);
     AddStem(far, {{-kUp * 0.4f, kUp * height}}, 0.5f, 0.3f, 3, kBark);
-    AddLump(far.Uv(kFoliagePatch), {fork.x, height + 0.6f, 0}, {spread + 2.5f, 2.7f, spread + 2.5f}, 7, crown);
+    AddLump(far.Uv(kFoliagePatch), {fork.x, height + 1.2f, 0}, {3.3f, 2.3f, 3.3f}, 5, crown.Shaded(1.08f));
+    for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+        AddLump(far, Yaw(yaw) * Vec3{spread * 0.9f, height - rng.Range(0.2f, 1), 0}, {3, 2, 3}, 5, crown);
+    }
     Root(tree, 0.8f, spread + 4);
     return tree;
+}
+
+Prop Thicket(Rng& rng, Color leaves) {
+    Prop thicket;
+    MeshBuilder& mesh = thicket.Mesh(Finish::Plants).Uv(kFoliagePatch);
+    AddLump(mesh, {0, rng.Range(4, 5.5f), 0}, {6.2f, 3.8f, 6.2f}, 7, leaves);
+    for (const float yaw : {0.0f, 180.0f}) {
+        const Vec3 center = Yaw(yaw + rng.Range(-25, 25)) * Vec3{3.5f, rng.Range(0.8f, 2), 0};
+        AddLump(mesh, center, Vec3{6, 3.6f, 7} * rng.Range(0.9f, 1.1f), 6, leaves.Shaded(rng.Range(0.8f, 1.05f)));
+    }
+    return thicket;
 }
 
 Prop BananaPlant(Rng& rng) {
@@ -168,7 +182,7 @@ Prop Bush(Rng& rng, Color leaves) {
 Prop GrassTuft(Rng& rng) {
     Prop tuft;
     MeshBuilder& mesh = tuft.Mesh(Finish::Fronds, Detail::Near);
-    mesh.Uv(kGrassBlades).Paint(Lerp(Hex(0x6FAE3C), Hex(0xB4C455), rng.Value()));
+    mesh.Uv(kGrassBlades).Paint(Lerp(Hex(0x68A83C), Hex(0x98C04C), rng.Value()));
     for (const float yaw : {0.0f, 90.0f}) {
         const auto at = mesh.At(Vec3{0}, Yaw(yaw), {0.7f, rng.Range(0.6f, 0.95f), 0.7f});
         mesh.Quad({-0.7f, 0, 0}, {-1, 1, 0}, {1, 1, 0}, {0.7f, 0, 0});

@@ -11,6 +11,8 @@ inline constexpr Color kLeafGreen = Hex(0x5FA83A);
 Prop CoconutPalm(Rng& rng);
 /// A broad crown, green or in bloom.
 Prop ShadeTree(Rng& rng, Color crown = kLeafGreen);
+/// A patch of forest seen from afar: crowns down to the ground, some fifteen metres across. It is not solid.
+Prop Thicket(Rng& rng, Color leaves = kLeafGreen);
 Prop BananaPlant(Rng& rng);
 /// About a metre high, and not solid.
 Prop Bush(Rng& rng, Color leaves = kLeafGreen);

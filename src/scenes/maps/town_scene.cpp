@@ -118,6 +118,15 @@ void AddWater(Scene& scene, const art::TownArt& art) {
     swell.maxY = 0.6f;
 }
 
+void AddParkedVehicles(Scene& scene, const art::TownArt& art) {
+    constexpr float kSight = 110;
+    SceneObject& vehicles = scene.Create("ParkedVehicles");
+    vehicles.SetLayer(Layer::Props);
+    for (const auto& [pose, model] : art.parked) {
+        AddModel(vehicles.AddChild("Parked", pose.position, pose.rotation), model).maxDistance = kSight;
+    }
+}
+
 void BuildTown(Scene& scene, const PreparedTown& prepared, TownCulling culling) {
     using art::Finish;
     const art::SceneryMaterials& day = prepared.materials.day;
@@ -127,6 +136,7 @@ void BuildTown(Scene& scene, const PreparedTown& prepared, TownCulling culling) 
     AddSceneryMeshes(chunks, prepared.art.cells, day, kFogEnd);
     (culling == TownCulling::ChunkGrid ? AddChunkGrid : AddRadiusCulling)(chunks);
     AddWater(scene, prepared.art);
+    AddParkedVehicles(scene, prepared.art);
 
     SceneObject& colliders = scene.Create("Colliders");
     AddGroundCollider(colliders, prepared.town->layout);

@@ -73,6 +73,10 @@ void BuildStation(LandmarkSite& site) {
     AddBlock(Painted(prop, kWhite).Uv(EmblemUv(Emblem::Clock)), Square({0, 15.5f}, 3), eaves, eaves + 3);
     AddRoof(prop, Square({0, 15.5f}, 3), eaves + 3.01f, {.rise = 2, .overhang = 0.4f});
 
+    for (const float x : {-16.0f, -13.5f, 13.5f, 21.5f}) {
+        site.works.Park(TrafficKind::ThreeWheeler, site.plot.pose * Pose{{x, 0, 2.5f}, Yaw(180 + x)});
+    }
+
     const Rect platform{{-30, site.plot.depth - 6}, {30, site.plot.depth + 3}};
     AddBlock(Painted(prop, kConcrete), platform, -0.5f, 0.7f);
     AddRoof(prop, Grown(platform, -1), 4.6f, {Strip::Sheet, Hex(0xB8583C), 1.4f, 0.8f, kWhitewash});

@@ -56,6 +56,8 @@ void BuildFuelStations(TownWorks& works) {
     for (const Vec2 place : works.layout.fuelStations) {
         const Plot plot = works.PlotNear(place, kWidth, kDepth);
         works.scenery.Place(FuelStation(works.rng), plot.pose);
+        works.Park(TrafficKind::Van, plot.pose * Pose{{-10, 0, kDepth - 4}, Yaw(8)});
+        works.Park(TrafficKind::Hatchback, plot.pose * Pose{{10, 0, kDepth - 4}, Yaw(175)});
         works.land.Claim(plot.Grown(1), Use::Reserved);
         works.Occupy(plot);
         works.art.forecourts.push_back({plot.pose * Pose{{0, 0, 1.5f}}, kWidth * 0.6f, kIslandZ - 1.5f});

@@ -16,6 +16,16 @@ constexpr Design kDesigns[]{{BuildClockTower, 11, 13}, {BuildTemple, 44, 46},   
                             {BuildStation, 62, 46},    {BuildTownHall, 48, 34}, {BuildLighthouse, 16, 18},
                             {BuildFort, 92, 22},       {BuildPark, 44, 30}};
 
+/// Grounds are level: on a hillside they become a terrace as high as their highest corner.
+void RaiseAboveSlope(Plot& plot, const MapLayout& layout) {
+    for (const float x : {-plot.width / 2, plot.width / 2}) {
+        for (const float z : {0.0f, plot.depth}) {
+            const float corner = layout.HeightAt(ToPlan(plot.pose.TransformPoint({x, 0, z})));
+            plot.pose.position.y = std::max(plot.pose.position.y, corner);
+        }
+    }
+}
+
 }  // namespace
 
 void LandmarkSite::Plant(const std::vector<Prop>& specimens, Vec2 place, float scale) {
@@ -41,6 +51,7 @@ void BuildLandmarks(TownWorks& works) {
         const MapLayout::Landmark& landmark = works.layout.landmarks[i];
         const Design& design = kDesigns[static_cast<size_t>(landmark.kind)];
         LandmarkSite site{works, works.PlotNear(landmark.at, design.width, design.depth), works.signs.Landmark(i)};
+        RaiseAboveSlope(site.plot, works.layout);
         works.land.Claim(site.plot, Use::Reserved);
         design.build(site);
         works.scenery.Place(site.prop, site.plot.pose);

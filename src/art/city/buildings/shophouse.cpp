@@ -1,5 +1,6 @@
 #include "art/city/buildings/building_parts.h"
 #include "art/city/textures/sign_atlas.h"
+#include "art/nature/plants.h"
 
 namespace busline::art {
 namespace {
@@ -21,10 +22,15 @@ void AddAwning(Prop& prop, float left, float right, Rng& rng) {
                 {right, kHem - 0.25f, -kReach});
 }
 
-/// Crates, sacks or a stand of fruit set out against the wall.
+/// A stand of fruit, a potted plant or some crates, set out against the wall.
 void AddWares(Prop& prop, float x, Rng& rng) {
     if (rng.Chance(0.4f)) {
         AddBlock(Trim(prop, kWhite).Uv(EmblemUv(Emblem::Fruit)), {{x - 0.7f, -0.7f}, {x + 0.7f, 0}}, 0, 0.75f);
+        return;
+    }
+    if (rng.Chance(0.5f)) {
+        AddBlock(Trim(prop, kTerracotta), Square({x, -0.45f}, 0.55f), 0, 0.55f);
+        prop.Add(Bush(rng), {{x, 0.65f, -0.45f}}, 0.55f);
         return;
     }
     const Color color = rng.Pick(kAccents);
@@ -36,14 +42,13 @@ void AddShop(Prop& prop, const BuildingOrder& order, float left, float right, Rn
     const float middle = (left + right) / 2;
     AddPanel(Painted(prop, Lerp(kWhite, order.plaster, 0.3f)).Uv(ShopFrontUv(rng.Int(0, kShopFrontCount))), {left, 0},
              {right, 0}, 0, kShopHeight);
-    const Rect name = SignAtlas::AnyShop(rng);
+
     AddBoard(prop, {{middle, (kShopHeight + kFasciaTop) / 2 + 0.04f, -0.1f}}, std::min(right - left - 0.3f, 5.0f),
-             name);
+             SignAtlas::AnyShop(rng));
     prop.AddPatch(Finish::LightPool, {middle, -1.2f}, {4.5f, 3.2f}, kLampLight.WithAlpha(0.26f));
     if (order.isFlush) return;
     if (rng.Chance(0.75f)) AddAwning(prop, left + 0.15f, right - 0.15f, rng);
-    if (rng.Chance(0.4f)) AddWares(prop, middle + rng.Range(-1.5f, 1), rng);
-    if (order.storeys > 1 && rng.Chance(0.3f)) AddBoard(prop, {{left + 0.2f, 5.1f, -1.2f}, Yaw(90)}, 2.4f, name, true);
+    if (rng.Chance(0.5f)) AddWares(prop, middle + rng.Range(-1.5f, 1), rng);
 }
 
 void AddGroundFloor(Prop& prop, const BuildingOrder& order, Rng& rng) {
@@ -73,7 +78,11 @@ void DressUpperFloors(Prop& prop, const BuildingOrder& order, Strip windows, Col
             .Uv(EmblemUv(Emblem::AirCooler))
             .Box({rng.Range(-0.4f, 0.4f) * order.width, floor + 0.5f, -0.2f}, {0.9f, 0.6f, 0.4f});
     }
-    if (order.storeys < 2 || !rng.Chance(0.5f)) return;
+    if (order.storeys < 2) return;
+    if (windows != Strip::BalconyDoors && !order.isFlush && rng.Chance(0.7f)) {
+        AddBoard(prop, {{plan.min.x + 0.7f, 5.4f, -1.2f}, Yaw(90)}, 2.4f, SignAtlas::AnyShop(rng), true);
+    }
+    if (rng.Chance(0.5f)) return;
     for (const float x : {plan.min.x + 0.19f, plan.max.x - 0.19f})
         AddBlock(Trim(prop, accent), Square({x, 0}, 0.36f), 0, top);
 }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kToBuildingLine = kRoadHalfWidth - kLaneOffset + kPavementWidth;
 
+constexpr float kNarrowestFront = 4.5f;
+
 /// How a district builds.
 struct Custom {
     bool isTerraced;  ///< Wall to wall on the pavement, or each in its own yard.
@@ -20,13 +22,13 @@ Custom CustomOf(DistrictStyle style) {
     switch (style) {
         case DistrictStyle::Downtown: return {true, {7, 14}, {2, 5}, 0};
         case DistrictStyle::Bazaar: return {true, {5.5f, 11.5f}, {1, 3}, 0};
-        case DistrictStyle::OldTown: return {true, {10, 17}, {1, 3}, 0.08f};
+        case DistrictStyle::OldTown: return {true, {9, 16}, {2, 3}, 0.12f};
         case DistrictStyle::Suburb: return {false, {16, 21}, {1, 2}, 0.08f};
         case DistrictStyle::Works: return {false, {24, 32}, {1, 1}, 0.1f};
         case DistrictStyle::Seaside: return {false, {14, 19}, {1, 3}, 0.08f};
         case DistrictStyle::Village: break;
     }
-    return {false, {15, 22}, {1, 1}, 0.35f};
+    return {false, {15, 22}, {1, 1}, 0.22f};
 }
 
 /// The soft shade that a front throws into the street when the sun is behind it.
@@ -56,17 +58,23 @@ BuildingOrder OrderFor(TownWorks& works, const Plot& footprint, DistrictStyle st
             works.IsNearStop(footprint.pose.position, footprint.width / 2 + 8)};
 }
 
-/// What is left between buildings: a tree, and now and then a stall or a hoarding.
+/// What is left between buildings: a tree, and now and then a three-wheeler, a stall or a hoarding.
 void FillGap(TownWorks& works, const Plot& plot) {
     const Plot patch{plot.pose * Pose{{0, 0, 1.2f}}, 4, 4};
     if (works.land.Strongest(patch) >= Use::Reserved) return;
-    if (works.rng.Chance(0.25f)) {
+    const float draw = works.rng.Value();
+    if (draw < 0.1f) {
+        const Pose beside = patch.pose * Pose{{0, -0.2f, 1.8f}, Yaw(works.rng.Range(140, 220))};
+        works.Park(TrafficKind::ThreeWheeler, beside);
+    } else if (draw < 0.22f) {
         works.scenery.Place(FruitStall(works.rng), patch.pose * Pose{{0, -0.2f, 0.6f}});
-    } else if (plot.width > 12 && works.rng.Chance(0.2f)) {
+    } else if (draw < 0.28f && plot.width > 12) {
         works.scenery.Place(Billboard(works.rng, 4.5f),
                             patch.pose * Pose{{0, 0, 4}, Yaw(works.rng.Chance(0.5f) ? 50 : -50)});
-    } else if (!IsField(works.layout, ToPlan(patch.Center()))) {
-        works.Plant(works.rng.Chance(0.4f) ? works.nursery.bloomingTrees : works.nursery.trees, patch.Center());
+    } else if (draw < 0.6f) {
+        works.Plant(works.nursery.palms, patch.Center());
+    } else {
+        works.Plant(draw < 0.72f ? works.nursery.bloomingTrees : works.nursery.trees, patch.Center());
     }
     works.land.Claim(patch, Use::Yard);
 }
@@ -74,7 +82,13 @@ void FillGap(TownWorks& works, const Plot& plot) {
 /// Terraced neighbours may overlap behind their fronts, so none claims its land until all stand.
 void BuildTerraced(TownWorks& works, Plot plot, DistrictStyle style, std::vector<Plot>& standing) {
     plot.depth = works.rng.Range(9, 12);
-    if (works.land.Strongest(plot.Grown(-1.2f)) >= Use::Yard) return FillGap(works, plot);
+    if (works.land.Strongest(plot.Grown(-1.2f)) >= Use::Yard) {
+        if (plot.width < 2 * kNarrowestFront) return FillGap(works, plot);
+        for (const float side : {-1.0f, 1.0f}) {
+            BuildTerraced(works, {plot.pose * Pose{kRight * (side * plot.width / 4)}, plot.width / 2}, style, standing);
+        }
+        return;
+    }
     const BuildingOrder order = OrderFor(works, plot, style);
     const bool hasArcade =
         style == DistrictStyle::OldTown ? works.rng.Chance(0.85f) : order.storeys <= 3 && works.rng.Chance(0.08f);
@@ -128,7 +142,11 @@ void BuildDetached(TownWorks& works, Plot plot, DistrictStyle style) {
     Erect(works, (isWorks ? Warehouse : isShop ? Shophouse : isCottage ? Cottage : Villa)(order, rng), footprint);
     works.land.Claim(plot, Use::Yard);
     works.Occupy(footprint);
-    if (isWorks) return;
+    if (isWorks) {
+        const Pose yard = plot.pose * Pose{{-width / 4 - 1, -0.2f, setback / 2}, Yaw(90)};
+        if (rng.Chance(0.6f)) works.Park(TrafficKind::Lorry, yard);
+        return;
+    }
     if (!isShop && !isCottage) AddGardenWall(works, plot, rng.Chance(0.5f) ? kWhitewash : order.plaster, setback);
     if (isShop) {
         works.Plant(works.nursery.palms, plot.pose.TransformPoint({plot.width / 2 - 1, 0, 2}));
@@ -149,7 +167,10 @@ void BuildAlong(TownWorks& works, const Path& line, std::vector<Plot>& terraces)
         const Vec3 from = line.PointAt(along);
         const Vec3 to = line.PointAt(along += width);
         const Vec3 middle = works.layout.OnLand(ToPlan(from + to) / 2.0f) + kUp * kKerbHeight;
-        const Plot plot{{middle, Yaw(Heading(to - from) - 90)}, Distance(from, to)};
+        Plot plot{{middle, Yaw(Heading(to - from) - 90)}, Distance(from, to)};
+        // On the outside of a bend, a straight front would cut across the pavement.
+        const float bulge = Dot(line.PointAt(along - width / 2) - middle, plot.pose.Forward());
+        plot.pose.position += plot.pose.Forward() * std::max(0.0f, bulge);
         if (works.rng.Chance(custom.emptyShare) || (!custom.isTerraced && plot.width < 13)) {
             FillGap(works, plot);
         } else if (custom.isTerraced) {

@@ -14,13 +14,13 @@ Prop TrackPanel(bool isOnRoad) {
     constexpr float kHalf = kTrackLength / 2;
     Prop track;
     for (const float z : {-kRailGauge / 2, kRailGauge / 2}) {
-        AddBlock(Painted(track, Hex(0xB8BCC4)), {{-kHalf, z - 0.05f}, {kHalf, z + 0.05f}}, -0.05f, 0.06f);
+        AddBlock(Painted(track, Hex(0xE0E4EC)), {{-kHalf, z - 0.06f}, {kHalf, z + 0.06f}}, -0.05f, 0.08f);
     }
     if (isOnRoad) {
         AddFloor(track.Mesh(Finish::Markings).Paint(Hex(0x4A423C)), {{-kHalf, -1.5f}, {kHalf, 1.5f}}, 0.035f);
         return track;
     }
-    AddFloor(Painted(track, Hex(0xA09484)).Uv(StripUv(Strip::Stone, 0, 5)), {{-kHalf, -2.3f}, {kHalf, 2.3f}}, -0.04f);
+    AddFloor(Painted(track, Hex(0xC0B4A0)).Uv(StripUv(Strip::Stone, 0, 5)), {{-kHalf, -2.3f}, {kHalf, 2.3f}}, -0.04f);
     for (float x = 0.4f - kHalf; x < kHalf; x += 0.8f) {
         AddFloor(Trim(track, Hex(0x5C4434)), {{x - 0.15f, -1.35f}, {x + 0.15f, 1.35f}}, 0);
     }

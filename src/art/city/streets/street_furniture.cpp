@@ -7,7 +7,7 @@ namespace {
 
 /// Posts stand this far behind the kerb: out of reach of a bus's overhang, and before the footpath.
 constexpr float kPostSetback = 0.85f;
-constexpr float kLampSpacing = 34;
+constexpr float kLampSpacing = 29;
 constexpr float kPoleSpacing = 27;
 
 /// Places for posts along the left of a lane, facing the road.
@@ -16,7 +16,7 @@ std::vector<Pose> PostPlaces(const TownWorks& works, const Path& lane, float spa
         const auto isServed = [&](const Plot& forecourt) {
             return Distance(forecourt.pose.position, place) < forecourt.width * 0.8f;
         };
-        return works.IsNearStop(place, 13) || std::ranges::any_of(works.art.forecourts, isServed) ||
+        return works.IsNearStop(place, 11) || std::ranges::any_of(works.art.forecourts, isServed) ||
                (works.layout.railwayZ && std::abs(place.z - *works.layout.railwayZ) < 9);
     };
     std::vector<Pose> places;

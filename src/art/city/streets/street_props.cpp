@@ -31,7 +31,7 @@ Prop StreetLamp() {
              kHead.y + 0.18f);
     Shining(lamp).Box(kHead, {0.4f, 0.14f, 0.95f});
     lamp.AddGlow(kHead - kUp * 0.15f, 1.5f, kLampLight.WithAlpha(0.75f));
-    lamp.AddPatch(Finish::LightPool, ToPlan(kHead), {12, 9}, kLampLight.WithAlpha(0.36f));
+    lamp.AddPatch(Finish::LightPool, ToPlan(kHead), {13, 10}, kLampLight.WithAlpha(0.46f));
     lamp.AddSolid({0, 3.5f, 0}, {0.24f, 7, 0.24f});
     return lamp;
 }
@@ -42,7 +42,7 @@ Prop Lantern() {
     Shining(lantern).Lathe({{{0.17f, 3.9f}, {0.32f, 4.5f}}}, 4, Shading::Flat);
     Painted(lantern, Hex(0x24403C)).Lathe({{{0.4f, 4.48f}, {0, 4.85f}}}, 4, Shading::Flat);
     lantern.AddGlow({0, 4.2f, 0}, 1.4f, kLampLight.WithAlpha(0.7f));
-    lantern.AddPatch(Finish::LightPool, {0, -1}, {9, 8}, kLampLight.WithAlpha(0.32f));
+    lantern.AddPatch(Finish::LightPool, {0, -1}, {9, 8}, kLampLight.WithAlpha(0.38f));
     lantern.AddSolid({0, 2, 0}, {0.22f, 4, 0.22f});
     return lantern;
 }

@@ -140,7 +140,7 @@ void PaintShopFront(AtlasTile& tile, int index) {
                                                                         Chemist, Ironmonger, Shuttered, PhoneShop};
     tile.Fill(kLeft, kTop, kWidth, kHeight, Hex(0x54402E));
     kTrades[index](tile);
-    tile.LightUp(kLeft, kTop, kWidth, kHeight, {1, 0.88f, 0.66f});
+    tile.LightUp(kLeft, kTop, kWidth, kHeight, {0.84f, 0.72f, 0.5f});
     tile.ShadeBelow(0, 0, 2 * kTilePixels, 56, 0.5f);
     tile.Fill(0, 122, 2 * kTilePixels, 6, Hex(0x8C8478));
 }

@@ -98,10 +98,15 @@ void Cottage(AtlasTile& tile) {
 void Arcade(AtlasTile& tile) {
     tile.Fill(12, 14, 104, 114, kWhite, 52);
     tile.Fill(12, 66, 104, 62, kWhite);
-    tile.Disc({64, 66}, 45, Hex(0x58463E));
-    tile.Fill(19, 66, 90, 62, Hex(0x6E5A4C));
+    tile.Disc({64, 66}, 45, Hex(0x60544C));
+    tile.Fill(19, 66, 90, 62, Hex(0x9C8068));
+    tile.ShadeBelow(19, 66, 90, 36, 0.42f);
+    for (float y = 22; y < kTile; y += 2) {
+        const float half = y < 66 ? std::sqrt(45 * 45 - (66 - y) * (66 - y)) : 45;
+        tile.Shine(64 - half, y, 2 * half, 2, Hex(0xB07838).Shaded(1.1f - y / 170));
+    }
     Pane(tile, 44, 62, 40, tile.column % 2 == 0 ? 62 : 38, 2, kTeak);
-    tile.LightUp(20, 46, 88, 16, {1, 0.8f, 0.5f});
+
     for (const float x : {0.0f, 106.0f}) Ledge(tile, x, 62, 22);
 }
 
@@ -182,7 +187,7 @@ void Emblems(AtlasTile& tile) {
         case Emblem::Plain:
         case Emblem::Floodlit:
             tile.Fill(0, 0, kTile, kTile, kWhite);
-            return tile.Shine(0, 0, kTile, kTile / 4, Hex(0x786448));
+            return tile.Shine(0, 0, kTile, kTile / 4, Hex(0x78704C));
         case Emblem::Lamp: tile.Fill(0, 0, kTile, kTile, Hex(0xFFF4D8)); break;
         case Emblem::Clock: ClockFace(tile); break;
         case Emblem::BusStop: RoadSign(tile, "directions_bus", Hex(0x1C68C8), kWhite); break;
