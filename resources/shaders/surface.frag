@@ -16,6 +16,12 @@ in vec3 vGloss;
 
 out vec4 result;
 
+#if SHARP
+#define SAMPLE(map) texture(map, vUv, -0.9)
+#else
+#define SAMPLE(map) texture(map, vUv)
+#endif
+
 #if SPOTS
 // Three for each light: place (from the eye) and 1 / range², cone axis and offset, colour.
 uniform vec4 spots[3 * SPOTS];
@@ -66,7 +72,7 @@ void main() {
 
     vec4 texel = vec4(1.0);
 #if TEXTURED
-    texel = texture(mainTexture, vUv);
+    texel = SAMPLE(mainTexture);
 #if CUTOUT
     if (texel.a < 0.5) discard;
     texel /= texel.a;
@@ -77,7 +83,7 @@ void main() {
     float range = length(vFromEye);
     vec3 added = emission.rgb;
 #if EMISSION_MAP
-    added *= texture(emissionMap, vUv).rgb;
+    added *= SAMPLE(emissionMap).rgb;
 #endif
 #if FINE_GLOSS
     added += finish.x * (0.5 + 0.5 * sunshine) * Gloss(normalize(vNormal), vFromEye / -range, 60.0);

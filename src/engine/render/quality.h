@@ -14,9 +14,10 @@ struct QualitySettings {
     int antiAliasing = 0;           ///< Samples a pixel.
     bool smoothsEdges = false;      ///< A filter over the finished picture, where `antiAliasing` is off.
     bool blendsMipmaps = false;     ///< No visible steps in a texture's sharpness.
+    bool sharpensTextures = false;  ///< Finer mipmaps, for signs and roads seen at a slant.
     bool hasFineGloss = false;      ///< Highlights for each pixel, not each vertex.
     int textureMipLimit = 0;        ///< 1 halves the world's textures, 2 quarters them.
-    float detailDistanceScale = 1;  ///< Stretches the distances of every `MeshRenderer`.
+    float detailDistanceScale = 1;  ///< Stretches the distances of every `MeshRenderer`, and `shadowDistance`.
 
     /// Stored only: the renderer has no such features.
     int shadowCascades = 1;

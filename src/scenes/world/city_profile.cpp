@@ -15,7 +15,7 @@ void AddCityProfile(Scene& scene) {
 
     // What sets the quality levels apart stays: shadows, where a level has a map for them, and the edge filter.
     profile.disableAllShadows = false;
-    profile.cityShadowDistance = 55;
+    profile.cityShadowDistance = 42;
     profile.cityPixelLightCount = 4;
     profile.disablePostProcessing = false;
 

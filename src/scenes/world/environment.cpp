@@ -43,13 +43,12 @@ SkyLook SunnyLook(const EnvironmentOptions& options) {
 }
 
 SkyLook RainyLook(const EnvironmentOptions& options) {
-    constexpr Ambient kAmbient{{0.70f, 0.75f, 0.82f}, {0.60f, 0.64f, 0.70f}, {0.40f, 0.42f, 0.46f}};
-    return {Air(Weather::Rainy, options.fogStart * 0.15f, options.fogEnd * 0.75f, kAmbient), Hex(0xDCE6F0), 0.14f,
-            true};
+    constexpr Ambient kAmbient{{0.72f, 0.77f, 0.84f}, {0.68f, 0.71f, 0.76f}, {0.44f, 0.46f, 0.50f}};
+    return {Air(Weather::Rainy, options.fogStart * 0.3f, options.fogEnd * 0.75f, kAmbient), Hex(0xDCE6F0), 0.14f, true};
 }
 
 SkyLook NightLook(const EnvironmentOptions& options) {
-    constexpr Ambient kAmbient{{0.25f, 0.29f, 0.44f}, {0.25f, 0.26f, 0.38f}, {0.17f, 0.16f, 0.22f}};
+    constexpr Ambient kAmbient{{0.33f, 0.36f, 0.51f}, {0.37f, 0.36f, 0.47f}, {0.25f, 0.22f, 0.27f}};
     const Model moon = art::MakeMoonAndStars(TowardSky(options, kMoonHeight) * kForward);
     return {Air(Weather::Night, options.fogStart * 0.6f, options.fogEnd, kAmbient, moon), Hex(0xB0C4FF), 0.17f};
 }

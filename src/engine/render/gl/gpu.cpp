@@ -1,6 +1,18 @@
 #include "engine/render/gl/gpu.h"
 
+#include "engine/core/strings.h"
+
 namespace busline::gl {
+
+namespace {
+
+/// The software rasteriser sets triangles up on this thread, and fills them on its own only after a flush. Flushing
+/// as the frame goes lets the two overlap; much more often, waking those threads costs more than it gains.
+constexpr int kTrianglesPerFlush = 10'000;
+
+}  // namespace
+
+Gpu::Gpu() : isSoftware(Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) {}
 
 const Program& Gpu::Use(const Variant& variant) {
     const Program& program = programs.try_emplace(variant, variant).first->second;
@@ -28,6 +40,10 @@ void Gpu::Draw(const MeshPtr& mesh) {
 void Gpu::Count(int triangles) {
     stats.triangles += triangles;
     ++stats.drawCalls;
+    trianglesQueued += triangles;
+    if (!isSoftware || trianglesQueued < kTrianglesPerFlush) return;
+    trianglesQueued = 0;
+    glFlush();
 }
 
 void Gpu::DropUnused() {

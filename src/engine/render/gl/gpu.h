@@ -40,6 +40,8 @@ private:
 /// The graphics card as the passes share it: assets reach it on first use, and every draw is counted.
 class Gpu {
 public:
+    Gpu();
+
     FrameStats stats;
 
     const Program& Use(const Variant& variant);
@@ -50,6 +52,8 @@ public:
     void DropUnused();
 
 private:
+    bool isSoftware;
+    int trianglesQueued = 0;
     std::map<Variant, Program> programs;
     const Program* inUse = nullptr;
     Mirror<const Mesh, Geometry> meshes;

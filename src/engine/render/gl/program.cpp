@@ -31,6 +31,7 @@ std::string Preamble(const Variant& variant) {
                                                     {"EMISSION_MAP", variant.hasEmissionMap},
                                                     {"GLOSS", variant.hasGloss},
                                                     {"FINE_GLOSS", variant.hasFineGloss},
+                                                    {"SHARP", variant.hasSharpTextures},
                                                     {"SPOTS", variant.spots},
                                                     {"SHADOW_TAPS", variant.shadowTaps}};
     std::string text = "#version 300 es\n";

@@ -23,6 +23,7 @@ struct Variant {
     bool hasEmissionMap = false;
     bool hasGloss = false;
     bool hasFineGloss = false;
+    bool hasSharpTextures = false;
     uint8_t spots = 0;
     uint8_t shadowTaps = 0;
 

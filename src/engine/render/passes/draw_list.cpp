@@ -13,6 +13,7 @@ constexpr int kFlareOrder = 100;
 /// markings that cover it. Holes cost more than plain surfaces, which makes it worth hiding them first.
 int SolidOrder(const Material& material, Layer layer) {
     if (IsFloor(layer)) return 2 + kDecalLevels - material.decalLevel;
+    if (layer == Layer::Player) return -1;  // It fills the middle of every view.
     return material.blend == Blend::Cutout ? 1 : 0;
 }
 

@@ -58,7 +58,7 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
 
     const IVec2 size{quality.shadowMapSize};
     if (!map || map->target.Size() != size) map.emplace(size);
-    const float radius = quality.shadowDistance * kRadiusShare;
+    const float radius = quality.shadowDistance * quality.detailDistanceScale * kRadiusShare;
     const float texelUv = 1 / static_cast<float>(size.x);
     const float texelMetres = 2 * radius * texelUv;
     const Mat4 sunView = SunViewProjection(view, radius, texelMetres);

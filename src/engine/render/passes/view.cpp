@@ -36,7 +36,8 @@ ViewSpot Describe(const Candidate& candidate, Vec3 eye, float strength) {
 }
 
 std::vector<ViewSpot> ChooseSpots(std::vector<Candidate> candidates, Vec3 eye) {
-    std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.rank, each.light->Owner().Id()); });
+    std::ranges::sort(candidates, {},
+                      [](const Candidate& each) { return std::pair(each.rank, each.light->Owner().Id()); });
     const size_t room = Clamp(Quality::Settings().pixelLightCount, kFewestSpots, View::kMostSpots);
     const float firstLeftOut = candidates.size() > room ? candidates[room].rank : kFloatMax;
     std::vector<ViewSpot> spots;
@@ -56,7 +57,8 @@ View::View(const Camera& camera)
       pose(camera.Owner().WorldPose()),
       viewProjection(camera.ViewProjection()),
       frustum(viewProjection),
-      detailScale(Quality::Settings().detailDistanceScale) {
+      detailScale(Quality::Settings().detailDistanceScale),
+      sight(HasFog() ? std::min(settings.fogEnd, camera.farClip) : kFloatMax) {
     std::vector<Candidate> candidates;
     for (const Light* light : FindAll<Light>()) {
         if (!light->IsEnabled() || light->intensity < kFaintest) continue;
@@ -78,8 +80,8 @@ std::optional<float> View::DistanceIfShown(const MeshRenderer& renderer) const {
     const float distance = Distance(renderer.WorldBounds().ClosestPoint(pose.position), pose.position);
     const float layerLimit = camera.layerCullDistances[static_cast<size_t>(layer)];
     const float scaled = distance / detailScale;
-    const bool isShown =
-        scaled >= renderer.minDistance && scaled < renderer.maxDistance && (layerLimit <= 0 || distance <= layerLimit);
+    const bool isShown = distance < sight && scaled >= renderer.minDistance && scaled < renderer.maxDistance &&
+                         (layerLimit <= 0 || distance <= layerLimit);
     return isShown ? std::optional(distance) : std::nullopt;
 }
 

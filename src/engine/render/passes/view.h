@@ -24,6 +24,7 @@ struct View {
 
     /// How far away the renderer is, unless its layer or its distance hides it from this camera.
     std::optional<float> DistanceIfShown(const MeshRenderer& renderer) const;
+    bool HasFog() const { return settings.fog && camera.drawsFog; }
     /// The height of the view in metres at that point.
     float HeightAt(Vec3 point) const;
 
@@ -33,6 +34,7 @@ struct View {
     Mat4 viewProjection;
     Frustum frustum;
     float detailScale;
+    float sight;  ///< The distance at which the fog is complete, which is never beyond the far plane.
     const Light* sun = nullptr;
     std::vector<ViewSpot> spots;
 };

@@ -30,10 +30,8 @@ Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 ViewUniforms UniformsOf(const View& view, const SunShadows& shadows) {
     const RenderSettings& air = view.settings;
     const Color sunColor = view.sun ? view.sun->color * view.sun->intensity : kBlack;
-    // However the scene is set, the fog is complete by the far plane.
-    const float fogEnd = std::min(air.fogEnd, view.camera.farClip);
-    const float fogStart = std::min(air.fogStart, fogEnd * 0.9f);
-    const float perMetre = air.fog && view.camera.drawsFog ? 1 / (fogEnd - fogStart) : 0;
+    const float fogStart = std::min(air.fogStart, view.sight * 0.9f);
+    const float perMetre = view.HasFog() ? 1 / (view.sight - fogStart) : 0;
     return {.viewProjection = view.viewProjection,
             .toShadowMap = shadows.toMap,
             .eye = {view.pose.position, 1},
@@ -172,6 +170,7 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
                               .hasEmissionMap = glows && emissionMap,
                               .hasGloss = hasGloss,
                               .hasFineGloss = hasGloss && Quality::Settings().hasFineGloss,
+                              .hasSharpTextures = Quality::Settings().sharpensTextures,
                               .spots = spots.count,
                               .shadowTaps = isShadowed ? shadows.taps : uint8_t{0}};
     const gl::Program& program = gpu.Use(variant);
