@@ -1,6 +1,7 @@
 #include "scenes/shell/build_list.h"
 
 #include "scenes/maps/town_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace busline {
@@ -10,6 +11,7 @@ std::vector<SceneRecipe> BuildList() {
     scenes.push_back(EntrySceneRecipe());
     scenes.push_back(LoadingSceneRecipe());
     scenes.push_back(LoaderSceneRecipe());
+    scenes.push_back(MenuSceneRecipe());
     scenes.push_back(WorldSceneRecipe());
     scenes.push_back(CityMapRecipe());
     scenes.push_back(CoastMapRecipe());

@@ -1,0 +1,76 @@
+#include "scenes/menu/menu_panels.h"
+
+namespace busline::menus {
+namespace {
+
+constexpr float kColumnWidth = 440;
+constexpr float kPortraitSize = 112;
+
+void AddLevelLine(Menu& menu, SceneObject& parent) {
+    auto line = ui::Row(parent, {.size = {0, 36}, .gap = 8});
+    ui::Caption(line, "HUD_LEVEL").OneLine();
+    menu.levelText = ui::Value(line, "1").Named("Level").TextSize(ui::kSmallText);
+    menu.xpText = ui::Caption(line, "").Named("XP").OneLine().TextSize(22).Right().Grow();
+
+    const ui::Progress bar = ui::ProgressBar(parent, {0, 12}, ui::kBlue);
+    menu.xpBar = bar.track.Add<Slider>();
+    menu.xpBar->fill = bar.fill;
+    menu.xpBar->interactable = false;
+    menu.xpBar->lockedAlpha = 1;
+
+    LiveDataViews& views = menu.liveData.views;
+    views.levelTexts.push_back(menu.levelText);
+    views.xpTexts.push_back(menu.xpText);
+    views.xpBars.push_back(menu.xpBar);
+}
+
+void AddPlayerCard(Menu& menu, SceneObject& page) {
+    auto card = ui::CardRow(page, {.size = {kColumnWidth + 80, 0}, .padding = Padding{16, 28, 16, 16}, .gap = 16})
+                    .Named("Profile")
+                    .Tint(ui::kPanelColor)
+                    .At(ui::kTopLeft, Vec2{ui::kMargin});
+    ui::Clickable(card).OnClick(menu.manager, &MenuManager::ProfileBtnClicked);
+    ui::Picture(card, SpritePtr(), Vec2{kPortraitSize}).Named("Portrait")->cornerRadius = kFullyRound;
+    auto details = ui::Column(card, {.gap = 4}).Grow();
+    menu.liveData.nameTexts.push_back(ui::Body(details, "").Named("PlayerName").Bold().OneLine().Left().Height(48));
+    AddLevelLine(menu, details);
+}
+
+void AddTopRight(const Menu& menu, SceneObject& page) {
+    auto row = ui::Row(page, {.gap = 16}).At(ui::kTopRight, Vec2{ui::kMargin});
+    ui::Clickable(AddWallet(menu, row)).OnClick(menu.manager, &MenuManager::CoinBuyBtnClicked);
+    ui::RoundButton(row, "power_settings_new", ui::Glass)
+        .Named("Quit")
+        .OnClick(menu.manager, &MenuManager::OpenQuitPopup);
+}
+
+void AddActions(const Menu& menu, SceneObject& page) {
+    auto column = ui::Column(page, {.size = {kColumnWidth, 0}, .gap = 16}).At(ui::kBottomLeft, Vec2{ui::kMargin});
+    const auto action = [&](const char* text, const char* icon, void (MenuManager::*open)()) {
+        ui::Button(column, text, icon, ui::Glass).Height(104).Left().Tint(ui::kPanelColor).OnClick(menu.manager, open);
+    };
+    action("MENU_GARAGE", "garage", &MenuManager::GarageBtnClicked);
+    action("MENU_LEADERBOARD", "emoji_events", &MenuManager::LeaderBoardClicked);
+    action("MENU_SETTINGS", "settings", &MenuManager::SettingBtnClicked);
+
+    auto play = ui::Button(page, "MENU_PLAY", "play_arrow", ui::Main)
+                    .Size(480, 152)
+                    .TextSize(ui::kHugeText)
+                    .At(ui::kBottomRight, Vec2{ui::kMargin})
+                    .Keys({Key::Enter})
+                    .OnClick(menu.manager, &MenuManager::OnPlayClicked);
+    Label& arrow = *play.Object().FindChild("Icon")->Get<Label>();
+    ui::Widget(arrow).Size(96, 96).TextSize(96);
+}
+
+}  // namespace
+
+void AddMainPanel(Menu& menu) {
+    SceneObject& page = AddPanelPage(menu, "MainPanel");
+    menu.manager.menuPanel = page;
+    AddPlayerCard(menu, page);
+    AddTopRight(menu, page);
+    AddActions(menu, page);
+}
+
+}  // namespace busline::menus

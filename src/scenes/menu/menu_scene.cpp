@@ -1,0 +1,100 @@
+#include "scenes/menu/menu_scene.h"
+
+#include "art/depot/depot.h"
+#include "art/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "game/menus/flow/panel_queue.h"
+#include "game/shell/boot/fader_cleanup.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/online/update_banner_screen.h"
+#include "scenes/vehicles/bus_model.h"
+#include "scenes/world/environment.h"
+
+namespace busline {
+namespace {
+
+constexpr Vec3 kEye{-8.6f, 2.5f, 10.6f};
+/// Ahead of the bus's middle, which sets the bus beside the main panel's buttons.
+constexpr Vec3 kLookTarget{0.9f, 1.7f, 2};
+
+void AddDepot(Scene& scene) {
+    const art::DepotArt& depot = art::Depot();
+    SceneObject& root = scene.Create("Depot");
+    SceneObject& ground = root.AddChild("Ground");
+    ground.SetLayer(Layer::Ground);
+    AddModel(ground, depot.ground);
+    AddModel(root.AddChild("Hall"), depot.hall).castsShadows = false;
+    AddModel(root.AddChild("Furnishing"), depot.furnishing);
+    AddDaylight(scene, {.sunHeading = art::DepotArt::kSunHeading});
+}
+
+SceneObject& AddCamera(Scene& scene) {
+    SceneObject& camera = scene.Create("Main Camera", kEye, LookRotation(kLookTarget - kEye));
+    camera.SetTag(kMainCameraTag);
+    camera.Add<Camera>().fieldOfView = 45;
+    camera.Add<AudioListener>();
+    return camera;
+}
+
+SceneObject& AddDisplayBus(Scene& scene) {
+    SceneObject& bus = scene.Create("Display Bus");
+    BuildBusModel(bus, art::BusKind::Route);
+    return bus;
+}
+
+/// Darkens the top of the view, so that every panel's header reads against the depot's roof.
+SceneObject& AddBackground(SceneObject& canvas) {
+    auto background = ui::Page(canvas, "Background");
+    auto shade = ui::Shape(background, ui::kNavy.WithAlpha(0.7f)).Fill().Height(280);
+    shade.Transform().SetAnchors(ui::kTopLeft, ui::kTopRight);
+    shade.Transform().SetPivot(ui::kTop);
+    shade->bottomTint = kWhite.WithAlpha(0);
+    return background;
+}
+
+Menu StartMenu(Scene& scene) {
+    SceneObject& object = scene.Create("MenuManager");
+    object.Add<MenuSceneCleanup>();
+    object.Add<MainMenuLiveRefresh>();
+    auto& manager = object.Add<MenuManager>();
+    auto canvas = ui::Canvas(scene, "Menu Canvas", Menu::kPanelsSortOrder);
+    manager.bgPanel = AddBackground(canvas);
+
+    auto& queue = canvas.Add<PanelQueue>();
+    const auto layer = [&](std::string name) -> SceneObject& {
+        return *queue.layers.emplace_back(ui::Page(canvas, std::move(name)).Hidden().Object());
+    };
+    return {.scene = scene,
+            .manager = manager,
+            .liveData = object.Add<LiveDataUIBinder>(),
+            .camera = AddCamera(scene),
+            .displayBus = AddDisplayBus(scene),
+            .languageLayer = layer("Language"),
+            .entryLayer = layer("Entry"),
+            .welcomeLayer = layer("Welcome"),
+            .panelLayer = layer("Panels")};
+}
+
+void BuildMenuScene(Scene& scene) {
+    AddDepot(scene);
+    Menu menu = StartMenu(scene);
+    menus::AddMainPanel(menu);
+    menus::AddPlayFlow(menu);
+    menus::AddQuitPopup(menu);
+    AddUpdateBanner(scene);
+}
+
+SceneBuilder PrepareMenuScene(PrepareProgress&) {
+    PrepareEnvironment();
+    art::Depot();
+    art::Bus(art::BusKind::Route);
+    art::sounds::MenuTuneLoop();
+    return BuildMenuScene;
+}
+
+}  // namespace
+
+SceneRecipe MenuSceneRecipe() { return {kMenuScene, PrepareMenuScene}; }
+
+}  // namespace busline
