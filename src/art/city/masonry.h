@@ -6,7 +6,7 @@
 /// The shapes that a town's props are made of. Places on the plan are (x, z).
 namespace busline::art {
 
-inline constexpr Color kWhitewash = Hex(0xFFFAF0);
+inline constexpr Color kWhitewash = Hex(0xF2EEE6);
 inline constexpr Color kConcrete = Hex(0xC4BEB2);
 inline constexpr Color kIron = Hex(0x38404A);
 inline constexpr Color kTimber = Hex(0x80583A);

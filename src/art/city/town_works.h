@@ -32,6 +32,7 @@ struct TownWorks {
     LandUse land;
     Scenery scenery;
     TownArt art;
+    size_t shopNumber = 0;
     std::map<std::pair<TrafficKind, int>, Model> parkedModels;  ///< By colour, shared by all that look alike.
 
     /// The plot behind the pavement nearest to a place.

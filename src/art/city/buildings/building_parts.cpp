@@ -14,7 +14,7 @@ Color PlasterOf(DistrictStyle style, Rng& rng) {
                                          0xFFF6E4, 0xF8BCC0, 0xDCECA0, 0xD8C8F0};
     static constexpr uint32_t kBrights[]{0xFFD058, 0xFF9C70, 0x70D4C0, 0x80BCF8,
                                          0xF890A8, 0xB8E070, 0xFFF0D0, 0xFFB860};
-    static constexpr uint32_t kLimewash[]{0xFFF8E8, 0xFFE09C, 0xFFF8E8, 0xF4C890, 0xF0B098, 0xFFEEC4};
+    static constexpr uint32_t kLimewash[]{0xFFF8E8, 0xFFD878, 0xC8E0F0, 0xF4C088, 0xF0A088, 0xFFEEC4, 0xC8E4C0};
     static constexpr uint32_t kSeaside[]{0xFFFFFF, 0x90E0E8, 0xFFFFFF, 0x88C0F8, 0xFFE890, 0xFFB8A0};
     switch (style) {
         case DistrictStyle::Bazaar: return Hex(rng.Pick(kBrights));

@@ -14,6 +14,7 @@ struct BuildingOrder {
     Color plaster;
     /// Nothing may reach out over the pavement, as a bus shelter stands there.
     bool isFlush = false;
+    size_t firstShop = 0;  ///< Its shops are this one of the sign atlas and the next few.
 
     Rect Plan() const { return {{-width / 2, 0}, {width / 2, depth}}; }
 };

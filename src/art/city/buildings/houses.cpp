@@ -44,7 +44,7 @@ Building ArcadeHouse(const BuildingOrder& order, Rng& rng) {
     } else if (!order.isFlush && rng.Chance(0.6f)) {
         AddVeranda(prop, plan.min.x + 0.4f, plan.max.x - 0.4f, 0.9f, kArcadeHeight - 0.15f, roof.color);
     } else {
-        AddBoard(prop, {{0, kArcadeHeight - 0.6f, -0.4f}}, 3.6f, SignAtlas::AnyShop(rng));
+        AddBoard(prop, {{0, kArcadeHeight - 0.6f, -0.4f}}, 3.6f, SignAtlas::NthShop(order.firstShop).board);
     }
     AddRoof(prop, plan, height, roof);
     prop.AddPatch(Finish::LightPool, {0, -1}, {order.width * 0.6f, 3}, kLampLight.WithAlpha(0.2f));

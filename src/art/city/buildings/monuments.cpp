@@ -5,11 +5,13 @@
 namespace busline::art {
 namespace {
 
+/// Short of white, which would lose its shape in full sun.
+constexpr Color kLimewash = Hex(0xDEDCDC);
 constexpr Color kSandstone = Hex(0xE8D0A8);
 constexpr Color kRampart = Hex(0xC8B494);
 
 /// Whitewash that is floodlit at night.
-MeshBuilder& Floodlit(Prop& prop) { return Painted(prop, kWhite).Uv(EmblemUv(Emblem::Floodlit)); }
+MeshBuilder& Floodlit(Prop& prop) { return Painted(prop, kLimewash).Uv(EmblemUv(Emblem::Floodlit)); }
 
 void AddTurned(MeshBuilder& mesh, Vec2 place, std::span<const Vec2> profile, int sides) {
     const auto at = mesh.At(FromPlan(place));
@@ -105,7 +107,7 @@ void BuildLighthouse(LandmarkSite& site) {
     for (int band = 0; band < 5; ++band) {
         const float bottom = kGallery * band / 5;
         const float top = bottom + kGallery / 5;
-        AddTurned(Floodlit(prop).Paint(band % 2 == 0 ? kWhite : Hex(0xE84038)), kPlace,
+        AddTurned(Floodlit(prop).Paint(band % 2 == 0 ? kLimewash : Hex(0xE84038)), kPlace,
                   {{{radiusAt(bottom), bottom}, {radiusAt(top), top}}}, 12);
     }
     AddTurned(Painted(prop, kIron), kPlace,

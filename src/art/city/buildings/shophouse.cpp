@@ -23,12 +23,12 @@ void AddAwning(Prop& prop, float left, float right, Rng& rng) {
 }
 
 /// A stand of fruit, a potted plant or some crates, set out against the wall.
-void AddWares(Prop& prop, float x, Rng& rng) {
-    if (rng.Chance(0.4f)) {
+void AddWares(Prop& prop, float x, Trade trade, Rng& rng) {
+    if (trade == Trade::Fruiterer) {
         AddBlock(Trim(prop, kWhite).Uv(EmblemUv(Emblem::Fruit)), {{x - 0.7f, -0.7f}, {x + 0.7f, 0}}, 0, 0.75f);
         return;
     }
-    if (rng.Chance(0.5f)) {
+    if (trade != Trade::Grocer && trade != Trade::Ironmonger) {
         AddBlock(Trim(prop, kTerracotta), Square({x, -0.45f}, 0.55f), 0, 0.55f);
         prop.Add(Bush(rng), {{x, 0.65f, -0.45f}}, 0.55f);
         return;
@@ -38,24 +38,26 @@ void AddWares(Prop& prop, float x, Rng& rng) {
     AddBlock(Trim(prop, Hex(0xC8A068)), Square({x + 0.7f, -0.35f}, 0.6f), 0, 0.5f);
 }
 
-void AddShop(Prop& prop, const BuildingOrder& order, float left, float right, Rng& rng) {
+void AddShop(Prop& prop, const BuildingOrder& order, float left, float right, const SignAtlas::Shop& shop, Rng& rng) {
     const float middle = (left + right) / 2;
-    AddPanel(Painted(prop, Lerp(kWhite, order.plaster, 0.3f)).Uv(ShopFrontUv(rng.Int(0, kShopFrontCount))), {left, 0},
-             {right, 0}, 0, kShopHeight);
+    AddPanel(Painted(prop, Lerp(kWhite, order.plaster, 0.3f)).Uv(ShopFrontUv(shop.trade)), {left, 0}, {right, 0}, 0,
+             kShopHeight);
 
     AddBoard(prop, {{middle, (kShopHeight + kFasciaTop) / 2 + 0.04f, -0.1f}}, std::min(right - left - 0.3f, 5.0f),
-             SignAtlas::AnyShop(rng));
+             shop.board);
     prop.AddPatch(Finish::LightPool, {middle, -1.2f}, {4.5f, 3.2f}, kLampLight.WithAlpha(0.26f));
     if (order.isFlush) return;
     if (rng.Chance(0.75f)) AddAwning(prop, left + 0.15f, right - 0.15f, rng);
-    if (rng.Chance(0.5f)) AddWares(prop, middle + rng.Range(-1.5f, 1), rng);
+    if (rng.Chance(0.5f)) AddWares(prop, middle + rng.Range(-1.5f, 1), shop.trade, rng);
 }
 
 void AddGroundFloor(Prop& prop, const BuildingOrder& order, Rng& rng) {
     const Rect plan = order.Plan();
     const int shops = std::max(1, RoundToInt(order.width / kShopWidth));
     const auto edge = [&](int i) { return Lerp(plan.min.x, plan.max.x, static_cast<float>(i) / shops); };
-    for (int i = 0; i < shops; ++i) AddShop(prop, order, edge(i), edge(i + 1), rng);
+    for (int i = 0; i < shops; ++i) {
+        AddShop(prop, order, edge(i), edge(i + 1), SignAtlas::NthShop(order.firstShop + i), rng);
+    }
 
     const Course sides{Strip::Cottage, order.plaster, 0, kShopHeight, 3.4f, 2};
     AddWall(prop, {plan.max.x, 0}, plan.max, sides);
@@ -78,11 +80,7 @@ void DressUpperFloors(Prop& prop, const BuildingOrder& order, Strip windows, Col
             .Uv(EmblemUv(Emblem::AirCooler))
             .Box({rng.Range(-0.4f, 0.4f) * order.width, floor + 0.5f, -0.2f}, {0.9f, 0.6f, 0.4f});
     }
-    if (order.storeys < 2) return;
-    if (windows != Strip::BalconyDoors && !order.isFlush && rng.Chance(0.7f)) {
-        AddBoard(prop, {{plan.min.x + 0.7f, 5.4f, -1.2f}, Yaw(90)}, 2.4f, SignAtlas::AnyShop(rng), true);
-    }
-    if (rng.Chance(0.5f)) return;
+    if (order.storeys < 2 || rng.Chance(0.5f)) return;
     for (const float x : {plan.min.x + 0.19f, plan.max.x - 0.19f})
         AddBlock(Trim(prop, accent), Square({x, 0}, 0.36f), 0, top);
 }
@@ -98,6 +96,10 @@ Building Shophouse(const BuildingOrder& order, Rng& rng) {
 
     Prop prop;
     AddGroundFloor(prop, order, rng);
+    if (order.storeys > 1 && windows != Strip::BalconyDoors && !order.isFlush && rng.Chance(0.7f)) {
+        AddBoard(prop, {{plan.min.x + 0.7f, 5.4f, -1.2f}, Yaw(90)}, 2.4f, SignAtlas::NthShop(order.firstShop).board,
+                 true);
+    }
     const float height = AddStoreys(prop, plan, kFasciaTop, order.storeys - 1, windows, order.plaster, rng);
     DressUpperFloors(prop, order, windows, rng.Pick(kAccents), rng);
     if (windows == Strip::Shutters || windows == Strip::Arches) {

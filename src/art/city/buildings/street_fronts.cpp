@@ -53,9 +53,15 @@ void Erect(TownWorks& works, Building building, const Plot& footprint) {
 }
 
 BuildingOrder OrderFor(TownWorks& works, const Plot& footprint, DistrictStyle style) {
+    // Stepping past the shops of the last building keeps neighbours from sharing a name.
+    works.shopNumber += works.rng.Int(3, 7);
     const IVec2 storeys = CustomOf(style).storeys;
-    return {footprint.width, footprint.depth, works.rng.Int(storeys.x, storeys.y + 1), PlasterOf(style, works.rng),
-            works.IsNearStop(footprint.pose.position, footprint.width / 2 + 8)};
+    return {footprint.width,
+            footprint.depth,
+            works.rng.Int(storeys.x, storeys.y + 1),
+            PlasterOf(style, works.rng),
+            works.IsNearStop(footprint.pose.position, footprint.width / 2 + 8),
+            works.shopNumber};
 }
 
 /// What is left between buildings: a tree, and now and then a three-wheeler, a stall or a hoarding.

@@ -29,6 +29,24 @@ std::vector<Pose> PostPlaces(const TownWorks& works, const Path& lane, float spa
 
 bool HasLanterns(DistrictStyle style) { return style == DistrictStyle::OldTown || style == DistrictStyle::Seaside; }
 
+/// Flags hang along the kerb. Across the road they would be in the way of the cameras.
+void Festoon(TownWorks& works, const Pose& from, const Pose& to) {
+    constexpr Vec3 kHeight{0, 6.2f, 0};
+    const bool isNeighbour = Distance(from.position, to.position) < 1.5f * kLampSpacing;
+    if (!isNeighbour || works.layout.StyleAt(ToPlan(to.position)) != DistrictStyle::Bazaar) return;
+    AddBunting(works.scenery.Around(to.position), from.position + kHeight, to.position + kHeight);
+}
+
+void StandLamps(TownWorks& works, const Path& lane, const Prop& lamp, const Prop& lantern) {
+    std::optional<Pose> last;
+    for (const Pose& place : PostPlaces(works, lane.Slice(14, lane.Length() - 4), kLampSpacing)) {
+        const bool isLantern = HasLanterns(works.layout.StyleAt(ToPlan(place.position)));
+        works.scenery.Place(isLantern ? lantern : lamp, place);
+        if (last) Festoon(works, *last, place);
+        last = isLantern ? std::nullopt : std::optional(place);
+    }
+}
+
 void StringPoles(TownWorks& works, const Path& lane, const Prop& pole, const Prop& lantern) {
     std::optional<Pose> last;
     for (const Pose& place : PostPlaces(works, lane, kPoleSpacing)) {
@@ -42,12 +60,7 @@ void StringPoles(TownWorks& works, const Path& lane, const Prop& pole, const Pro
         for (const Vec3 hook : kWireHooks) {
             if (last) AddWire(around, last->TransformPoint(hook), place.TransformPoint(hook));
         }
-        if (style == DistrictStyle::Bazaar || (style == DistrictStyle::Downtown && works.rng.Chance(0.3f))) {
-            const Pose opposite = place * Pose{{works.rng.Range(-4, 4), 0, -2 * (kRoadHalfWidth + kPostSetback)}};
-            const Vec3 wall = opposite.TransformPoint({0, 6.8f, kPostSetback - kPavementWidth});
-            const bool hasWall = works.land.At(ToPlan(wall - place.Forward() * 1.5f)) == Use::Built;
-            if (hasWall) AddBunting(around, place.TransformPoint(kUp * 7.2f), wall);
-        }
+        if (last) Festoon(works, *last, place);
         last = place;
     }
 }
@@ -71,10 +84,7 @@ void FurnishStreets(TownWorks& works) {
     const Prop lantern = Lantern();
     const Prop pole = UtilityPole();
     for (size_t road = 0; road < works.network.centerLines.size(); ++road) {
-        const Path& lit = works.network.lanes[2 * road].path;
-        for (const Pose& place : PostPlaces(works, lit.Slice(14, lit.Length() - 4), kLampSpacing)) {
-            works.scenery.Place(HasLanterns(works.layout.StyleAt(ToPlan(place.position))) ? lantern : lamp, place);
-        }
+        StandLamps(works, works.network.lanes[2 * road].path, lamp, lantern);
         StringPoles(works, works.network.lanes[2 * road + 1].path, pole, lantern);
     }
     for (const RoadNetwork::Junction& junction : works.network.junctions) LightJunction(works, junction, lamp);

@@ -98,16 +98,21 @@ void Ironmonger(AtlasTile& tile) {
     for (int i = 0; i < 12; ++i) tile.Fill(18 + i % 3 * 38, 84 + i / 3 * 9.5f, 34, 9, Grey(0.1f + 0.05f * (i % 2)), 4);
 }
 
-void Shuttered(AtlasTile& tile) {
-    Shelves(tile, 132, 112);
-    tile.Fill(kLeft, kTop, 114, kHeight, Hex(0x3C84B4));
-    for (float y = kTop; y < 120; y += 6) tile.Fill(kLeft, y, 114, 2, Grey(0, 0.25f));
-    tile.Fill(34, 58, 24, 32, Hex(0xF4E060));
-    tile.Fill(64, 62, 24, 32, Hex(0xF08878));
-    tile.Fill(124, kTop, 9, kHeight, Grey(0.85f));
+/// A counter, chairs and framed pictures: it serves for any trade that has no wares to show.
+void Office(AtlasTile& tile) {
+    tile.Fill(kLeft, kTop, kWidth, kHeight, Hex(0xC8A888));
+    for (float x = 26; x < 230; x += 58) {
+        tile.Fill(x, 42, 30, 34, kWood);
+        tile.Fill(x + 3, 45, 24, 28, Lerp(tile.rng.Pick(kGoods), kWhite, 0.5f));
+        if (x < 130) continue;
+        tile.Fill(x + 4, 86, 22, 22, Hex(0xA83038), 5);
+        tile.Fill(x + 13, 108, 4, 12, Hex(0x30282A));
+    }
+    Counter(tile, 22, 96, Hex(0x3C6C90));
+    Glazing(tile, kWood);
 }
 
-void PhoneShop(AtlasTile& tile) {
+void Gadgets(AtlasTile& tile) {
     tile.Fill(kLeft, kTop, kWidth, kHeight, Hex(0x40508C));
     for (int i = 0; i < 12; ++i) {
         tile.Fill(20 + i % 6 * 38, 38 + i / 6 * 25, 28, 20, Grey(0.08f), 2);
@@ -136,8 +141,8 @@ void PaintFruit(AtlasTile& tile, Rect area, float crateWidth) {
 }
 
 void PaintShopFront(AtlasTile& tile, int index) {
-    constexpr std::array<void (*)(AtlasTile&), kShopFrontCount> kTrades{Grocer,  Fruiterer,  Draper,    TeaRoom,
-                                                                        Chemist, Ironmonger, Shuttered, PhoneShop};
+    constexpr std::array<void (*)(AtlasTile&), kShopFrontCount> kTrades{Grocer,  Fruiterer,  Draper, TeaRoom,
+                                                                        Chemist, Ironmonger, Office, Gadgets};
     tile.Fill(kLeft, kTop, kWidth, kHeight, Hex(0x54402E));
     kTrades[index](tile);
     tile.LightUp(kLeft, kTop, kWidth, kHeight, {0.84f, 0.72f, 0.5f});

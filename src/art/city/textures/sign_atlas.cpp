@@ -18,6 +18,7 @@ struct Wording {
     std::string_view english;
     std::string_view sinhala;
     std::string_view icon;
+    Trade trade = Trade::Office;
 };
 
 struct Paintwork {
@@ -27,34 +28,34 @@ struct Paintwork {
 };
 
 constexpr Wording kShops[]{
-    {"NIMAL STORES", "නිමල් ස්ටෝර්ස්", "shopping_cart"},
-    {"CITY PHARMACY", "නගර ඔසුසල", "local_pharmacy"},
-    {"SUNRISE BAKERY", "හිරු බේකරිය", "cake"},
-    {"TEA ROOM", "තේ කඩය", "local_cafe"},
-    {"LOTUS TEXTILES", "නෙළුම් රෙදිපිළි", "local_florist"},
-    {"BOOK SHOP", "පොත් හල", "book"},
-    {"RICE & CURRY", "බත් කඩය", "restaurant"},
-    {"PHONE CENTRE", "දුරකථන සේවා", "smartphone"},
-    {"HARDWARE", "යකඩ බඩු", "build"},
-    {"GOLD HOUSE", "රන් ආභරණ", "star"},
-    {"FRESH FRUIT", "නැවුම් පලතුරු", "spa"},
-    {"SALON KUMARI", "කුමාරි සැලෝන්", "content_cut"},
-    {"PHOTO STUDIO", "ඡායාරූප ශාලාව", "photo_camera"},
-    {"CYCLE REPAIRS", "පාපැදි වැඩපොළ", "directions_bike"},
-    {"TOWN BANK", "නගර බැංකුව", "account_balance"},
-    {"POST OFFICE", "තැපැල් කාර්යාලය", "mail"},
-    {"SAMAN TAILORS", "සමන් ටේලර්ස්", "content_cut"},
-    {"WATCH HOUSE", "ඔරලෝසු සාප්පුව", "watch"},
-    {"COOL SPOT", "සිසිල් බීම", "local_drink"},
-    {"ELECTRICALS", "විදුලි උපකරණ", "flash_on"},
-    {"SPICE GARDEN", "කුළුබඩු", "whatshot"},
-    {"GUEST HOUSE", "තානායම", "hotel"},
-    {"MUSIC CORNER", "සංගීත භාණ්ඩ", "music_note"},
-    {"FURNITURE", "ගෘහ භාණ්ඩ", "weekend"},
-    {"GIFT PALACE", "තෑගි මැදුර", "card_giftcard"},
-    {"EYE CARE", "ඇස් කණ්ණාඩි", "visibility"},
-    {"GROCERY", "සිල්ලර බඩු", "store"},
-    {"PRINT SHOP", "මුද්‍රණාලය", "print"},
+    {"NIMAL STORES", "නිමල් ස්ටෝර්ස්", "shopping_cart", Trade::Grocer},
+    {"CITY PHARMACY", "නගර ඔසුසල", "local_pharmacy", Trade::Chemist},
+    {"SUNRISE BAKERY", "හිරු බේකරිය", "cake", Trade::TeaRoom},
+    {"TEA ROOM", "තේ කඩය", "local_cafe", Trade::TeaRoom},
+    {"LOTUS TEXTILES", "නෙළුම් රෙදිපිළි", "local_florist", Trade::Draper},
+    {"BOOK SHOP", "පොත් හල", "book", Trade::Grocer},
+    {"RICE & CURRY", "බත් කඩය", "restaurant", Trade::TeaRoom},
+    {"PHONE CENTRE", "දුරකථන සේවා", "smartphone", Trade::Gadgets},
+    {"HARDWARE", "යකඩ බඩු", "build", Trade::Ironmonger},
+    {"GOLD HOUSE", "රන් ආභරණ", "star", Trade::Office},
+    {"FRESH FRUIT", "නැවුම් පලතුරු", "spa", Trade::Fruiterer},
+    {"SALON KUMARI", "කුමාරි සැලෝන්", "content_cut", Trade::Office},
+    {"PHOTO STUDIO", "ඡායාරූප ශාලාව", "photo_camera", Trade::Office},
+    {"CYCLE REPAIRS", "පාපැදි වැඩපොළ", "directions_bike", Trade::Ironmonger},
+    {"TOWN BANK", "නගර බැංකුව", "account_balance", Trade::Office},
+    {"POST OFFICE", "තැපැල් කාර්යාලය", "mail", Trade::Office},
+    {"SAMAN TAILORS", "සමන් ටේලර්ස්", "content_cut", Trade::Draper},
+    {"WATCH HOUSE", "ඔරලෝසු සාප්පුව", "watch", Trade::Gadgets},
+    {"COOL SPOT", "සිසිල් බීම", "local_drink", Trade::Fruiterer},
+    {"ELECTRICALS", "විදුලි උපකරණ", "flash_on", Trade::Gadgets},
+    {"SPICE GARDEN", "කුළුබඩු", "whatshot", Trade::Grocer},
+    {"GUEST HOUSE", "තානායම", "hotel", Trade::TeaRoom},
+    {"MUSIC CORNER", "සංගීත භාණ්ඩ", "music_note", Trade::Gadgets},
+    {"VEGETABLES", "එළවළු කඩය", "shopping_basket", Trade::Fruiterer},
+    {"SAREE PALACE", "සාරි මැදුර", "card_giftcard", Trade::Draper},
+    {"EYE CARE", "ඇස් කණ්ණාඩි", "visibility", Trade::Chemist},
+    {"GROCERY", "සිල්ලර බඩු", "store", Trade::Grocer},
+    {"PRINT SHOP", "මුද්‍රණාලය", "print", Trade::Office},
 };
 constexpr Wording kAdverts[]{
     {"HILL MIST TEA", "කඳුකර තේ", "local_cafe"},
@@ -118,7 +119,11 @@ SignAtlas::SignAtlas(const MapLayout& layout) : layout(layout) {
     }
 }
 
-Rect SignAtlas::AnyShop(Rng& rng) { return AnyOf(rng, 0, kFirstAdvert); }
+SignAtlas::Shop SignAtlas::NthShop(size_t number) {
+    const size_t board = number % kFirstAdvert;
+    return {UvOf(board), kShops[board].trade};
+}
+
 Rect SignAtlas::AnyAdvert(Rng& rng) { return AnyOf(rng, kFirstAdvert, kFirstFactory); }
 Rect SignAtlas::AnyFactory(Rng& rng) { return AnyOf(rng, kFirstFactory, kFuelBoard); }
 Rect SignAtlas::FuelStation() { return UvOf(kFuelBoard); }

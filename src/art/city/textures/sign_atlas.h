@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/city/plan/map_layout.h"
+#include "art/city/textures/wall_atlas.h"
 #include "engine/core/random.h"
 #include "engine/render/bitmap.h"
 
@@ -12,10 +13,16 @@ inline constexpr float kSignAspect = 4;
 /// Where the lettered boards of a town lie in their one texture. Each shows both scripts.
 class SignAtlas {
 public:
+    struct Shop {
+        Rect board;
+        Trade trade;
+    };
+
     explicit SignAtlas(const MapLayout& layout);
 
+    /// Any number will do: the list goes round.
+    static Shop NthShop(size_t number);
     /// Texture coordinates.
-    static Rect AnyShop(Rng& rng);
     static Rect AnyAdvert(Rng& rng);
     static Rect AnyFactory(Rng& rng);
     static Rect FuelStation();

@@ -228,7 +228,8 @@ Rect EmblemUv(Emblem emblem) {
     return emblem == Emblem::Plain || emblem == Emblem::Lamp ? Rect{tile.Center(), tile.Center()} : tile;
 }
 
-Rect ShopFrontUv(int index) {
+Rect ShopFrontUv(Trade trade) {
+    const int index = static_cast<int>(trade);
     constexpr int kAcross = kTilesAcross / 2;
     return StripUv(index < kAcross ? Strip::Shops : Strip::MoreShops, static_cast<float>(index % kAcross) * 2, 2);
 }

@@ -28,13 +28,16 @@ enum class Strip {
 /// The tiles of `Strip::Emblems`. `Plain`, `Lamp` and `Floodlit` are flat white that is dark, bright or aglow at night.
 enum class Emblem { Plain, Lamp, Clock, BusStop, Railway, Pump, Fruit, AirCooler, Floodlit };
 
+/// What a shop's window shows.
+enum class Trade { Grocer, Fruiterer, Draper, TeaRoom, Chemist, Ironmonger, Office, Gadgets };
+
 inline constexpr int kShopFrontCount = 8;
 inline constexpr int kAwningCount = 8;
 
 /// Texture coordinates.
 Rect StripUv(Strip strip, float firstTile, float tiles);
 Rect EmblemUv(Emblem emblem);
-Rect ShopFrontUv(int index);
+Rect ShopFrontUv(Trade trade);
 
 struct WallAtlas {
     Bitmap day;
