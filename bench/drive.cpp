@@ -6,6 +6,10 @@
 
 #include "bench.h"
 #include "engine/device/window.h"
+#include "engine/input/input.h"
+#include "engine/render/quality.h"
+#include "game/world/graphics_quality.h"
+#include "game/world/weather/environment_mode.h"
 #include "support/driver.h"
 
 namespace busline::bench {
@@ -14,6 +18,7 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     saved.try_emplace("GFX_QUALITY", 0);
     PlaySession play({.saved = ReturningPlayer(std::move(saved)), .scene = map, .drawsEveryFrame = true});
     Window& window = *Engine::Find<Window>();
+    Quality::SetLevel(kGraphicsQuality.Get());
 
     // The loading screen's own frames are no part of the work.
     window.isDrawing = false;
@@ -21,7 +26,12 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     Report("load-ms", Milliseconds([&] { isBooted = play.WaitForBoot(); }));
     if (!isBooted) throw std::runtime_error("the map did not boot");
     window.isDrawing = true;
+    Report("first-frame-ms", Milliseconds([&] { play.Step(); }));
     play.waitsForBackground = false;
+    if (SavedEnvironmentMode() == EnvironmentMode::Night) {
+        Input::Push(input::KeyDown{Key::L});
+        Input::Push(input::KeyUp{Key::L});
+    }
 
     std::vector<double> frames;
     std::vector<double> triangles;

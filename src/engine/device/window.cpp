@@ -100,9 +100,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
     MeasureScreen(native->window.get());
     During(Phase::Deliveries, &Window::PollEvents);
     During(Phase::Draw, &Window::Present);
-    Scenes::Loaded.Add(this, [this] {
-        if (isDrawing) native->renderer.RehearseNextTime();
-    });
+    Scenes::Loaded.Add(this, [this] { hasNewScene = true; });
     if (Video::IsOffscreen()) return;
 
     float dotsPerInch = 0;
@@ -163,6 +161,7 @@ void Window::SetPutAway(bool putAway) {
 
 void Window::Present() {
     if (!isDrawing) return;
+    if (std::exchange(hasNewScene, false)) native->renderer.RehearseNextTime();
     native->renderer.Draw(screen->size);
     if (Video::IsOffscreen()) {
         Renderer::Finish();  // Nothing else would make the frame pay for its pixels.

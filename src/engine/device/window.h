@@ -46,6 +46,7 @@ private:
 
     std::unique_ptr<Native> native;
     bool isPutAway = false;
+    bool hasNewScene = false;
 };
 
 }  // namespace busline

@@ -19,6 +19,12 @@ bool IsStreetLight(const SceneObject& object) {
     return ContainsIgnoreCase(object.Name(), kStreetLightName) || IsLampGlow(object.Parent());
 }
 
+std::string NamesOf(const std::vector<SceneObject*>& objects) {
+    std::string names;
+    for (const SceneObject* object : objects) names += (names.empty() ? "" : ", ") + object->Name();
+    return names;
+}
+
 }  // namespace
 
 void DayNight::OnEnable() { Start(ApplySavedModeAgain()); }
@@ -57,7 +63,7 @@ void DayNight::ChangeMaterial() {
 
     // Far chunks of a town are switched off, and must look right when they come back.
     const std::vector<SceneObject*> buildings = FindAllWithTag(kBuildingTag, Inactive::Include);
-    Log::Info("[DayNight] buildings -  {}", buildings.size());
+    Log::Info("[DayNight] buildings -  {}", NamesOf(buildings));
     if (buildings.empty()) return;
     for (SceneObject* building : buildings) SwapMaterials(*building);
 
