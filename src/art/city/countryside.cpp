@@ -11,13 +11,15 @@ constexpr Color kEarth = Hex(0xC89C70);
 constexpr Color kForestFloor = Hex(0x3C7438);
 constexpr Color kSand = Hex(0xFFEABC);
 
-Color GroundColor(const MapLayout& layout, Vec2 place) {
+Color GroundColor(const TownWorks& works, Vec2 place) {
+    const MapLayout& layout = works.layout;
+    const bool isLawn = works.land.At(place) == Use::Reserved;
     const DistrictStyle style = layout.StyleAt(place);
     const bool isTrodden =
         style == DistrictStyle::Downtown || style == DistrictStyle::Bazaar || style == DistrictStyle::Works;
     const float wear = PerlinNoise(place.x / 19, place.y / 19);
     Color color = Lerp(kGrass, kDryGrass, PerlinNoise(place.x / 45 + 9, place.y / 45) * 2 - 0.6f);
-    color = Lerp(color, kEarth, (wear - (isTrodden ? 0.25f : 0.62f)) * 4);
+    if (!isLawn) color = Lerp(color, kEarth, (wear - (isTrodden ? 0.25f : 0.62f)) * 4);
     color = Lerp(color, kForestFloor, DistanceOutside(layout, place) / 12);
     color = Lerp(kEarth, color, DistanceFromWater(layout, place) / 6);
     const float fromSea = DistanceFromSea(layout, place);
@@ -43,7 +45,7 @@ void AddGroundSquare(TownWorks& works, Vec2 corner) {
         const Vec3 normal =
             Cross(OnGround(layout, place + Vec2{0, 1}) - point, OnGround(layout, place + Vec2{1, 0}) - point);
         mesh.AddVertex(point, normal, place / (isField ? kFieldTile : kGroundTile),
-                       isField ? ripeness : GroundColor(layout, place));
+                       isField ? ripeness : GroundColor(works, place));
     }
     mesh.AddTriangle(first, first + 1, first + 2);
     mesh.AddTriangle(first, first + 2, first + 3);

@@ -77,9 +77,9 @@ Prop BusShelter(Rect nameBoard) {
 
     // The flag stands at the head of the bay, and is read from along the road.
     constexpr Vec3 kFlag{6.6f, 0, kBack};
-    AddRod(Painted(shelter, kFrame), kFlag, kFlag + kUp * 5.1f, 0.07f);
-    AddEmblem(shelter, {kFlag + Vec3{0, 4.5f, -0.62f}, Yaw(90)}, 1.1f, Emblem::BusStop);
-    AddBoard(shelter, {kFlag + Vec3{0, 3.55f, -1.37f}, Yaw(90)}, 2.6f, nameBoard, true);
+    AddRod(Painted(shelter, kFrame), kFlag, kFlag + kUp * 4.4f, 0.07f);
+    AddEmblem(shelter, {kFlag + Vec3{0, 3.85f, -0.62f}, Yaw(90)}, 1.1f, Emblem::BusStop);
+    AddBoard(shelter, {kFlag + Vec3{0, 2.9f, -1.37f}, Yaw(90)}, 2.6f, nameBoard, true);
 
     shelter.AddPatch(Finish::Shadow, {0, 0.7f}, {5.5f, 2}, kPropShade);
     shelter.AddPatch(Finish::LightPool, {0, -1}, {8, 5}, Hex(0xD8E8FF, 0.4f));

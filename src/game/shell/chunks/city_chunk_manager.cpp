@@ -70,7 +70,7 @@ void CityChunkManager::FindPlayer() {
 
 void CityChunkManager::ScanForChunks() {
     chunks.clear();
-    const std::vector<SceneObject*> candidates = cityParent ? cityParent->Subtree() : AllObjects();
+    const std::vector<SceneObject*> candidates = cityParent ? GetAllChildren(*cityParent) : AllObjects();
     for (SceneObject* object : candidates) {
         if (Qualifies(*object)) Record(*object);
     }

@@ -46,6 +46,8 @@ public:
 
     /// Keeps the radii at least 20 m apart.
     void SetRadius(float enable, float disable);
+    /// The parent and everything under it, inactive objects too, each before its children.
+    static std::vector<SceneObject*> GetAllChildren(SceneObject& parent) { return parent.Subtree(); }
     int GetActiveChunkCount() const;
     int GetTotalChunkCount() const { return static_cast<int>(chunks.size()); }
 
