@@ -9,11 +9,13 @@ constexpr float kWidth = 46;
 constexpr float kDepth = 24;
 /// The pumps stand this far back, leaving a bus a clear run past them.
 constexpr float kIslandZ = 11;
+/// High enough for the follow camera to pass beneath.
+constexpr float kHeadroom = 7.4f;
 constexpr Color kLivery = Hex(0xE03C34);
 
 void AddPumpIsland(Prop& station, float x) {
     AddBlock(Painted(station, kBrass), {{x - 2.4f, kIslandZ - 0.7f}, {x + 2.4f, kIslandZ + 0.7f}}, 0, 0.2f);
-    AddBlock(Painted(station, kWhitewash), Square({x, kIslandZ}, 0.6f), 0.2f, 5.6f);
+    AddBlock(Painted(station, kWhitewash), Square({x, kIslandZ}, 0.6f), 0.2f, kHeadroom);
     for (const float side : {-1.4f, 1.4f}) {
         AddBlock(Painted(station, kLivery), {{x + side - 0.5f, kIslandZ - 0.3f}, {x + side + 0.5f, kIslandZ + 0.3f}},
                  0.2f, 2.1f);
@@ -23,11 +25,11 @@ void AddPumpIsland(Prop& station, float x) {
 }
 
 void AddCanopy(Prop& station) {
-    Painted(station, kWhitewash).Box({0, 5.75f, 8.5f}, {22, 0.3f, 12});
-    AddBlock(Painted(station, kLivery), {{-11, 2.5f}, {11, 14.5f}}, 5.9f, 6.9f);
-    AddBoard(station, {{0, 6.7f, 2.4f}}, 8, SignAtlas::FuelStation());
+    Painted(station, kWhitewash).Box({0, kHeadroom + 0.15f, 8.5f}, {22, 0.3f, 12});
+    AddBlock(Painted(station, kLivery), {{-11, 2.5f}, {11, 14.5f}}, kHeadroom + 0.3f, kHeadroom + 1.3f);
+    AddBoard(station, {{0, kHeadroom + 1.1f, 2.4f}}, 8, SignAtlas::FuelStation());
     for (const float x : {-6.0f, 6.0f}) {
-        Painted(station, kWhite).Uv(EmblemUv(Emblem::Lamp)).Box({x, 5.56f, 6.5f}, {3, 0.08f, 0.7f});
+        Painted(station, kWhite).Uv(EmblemUv(Emblem::Lamp)).Box({x, kHeadroom - 0.04f, 6.5f}, {3, 0.08f, 0.7f});
         AddPumpIsland(station, x);
     }
     station.AddPatch(Finish::Shadow, {1, 9.5f}, {16, 9}, Grey(0, 0.45f));
@@ -35,13 +37,15 @@ void AddCanopy(Prop& station) {
 }
 
 Prop FuelStation(Rng& rng) {
+    constexpr size_t kBakeryAndTeaRoom = 2;
     Prop station;
     MeshBuilder& forecourt = station.Mesh(Finish::Asphalt).Uv({{0, 0}, Vec2{kWidth, kDepth} / kAsphaltTile});
     AddBlock(forecourt, {{-kWidth / 2, 0}, {kWidth / 2, kDepth}}, -0.5f, 0);
     MeshBuilder& paint = station.Mesh(Finish::Markings).Paint(Hex(0xF0C030));
     for (const float z : {3.5f, 9.5f}) AddFloor(paint, {{-9, z - 0.12f}, {9, z + 0.12f}}, 0.02f);
     AddCanopy(station);
-    station.Add(Shophouse({12, 6, 1, kWhitewash}, rng).prop, {{0, 0, kDepth - 6}});
+    station.Add(Shophouse({.width = 12, .depth = 6, .plaster = kWhitewash, .firstShop = kBakeryAndTeaRoom}, rng).prop,
+                {{0, 0, kDepth - 6}});
 
     const Vec3 mast{kWidth / 2 - 1, 0, kIslandZ};
     AddRod(Painted(station, kWhitewash), mast, mast + kUp * 8.0f, 0.2f);

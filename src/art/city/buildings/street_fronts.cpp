@@ -85,6 +85,17 @@ void FillGap(TownWorks& works, const Plot& plot) {
     works.land.Claim(patch, Use::Yard);
 }
 
+/// Fills the sliver between a straight front and a pavement that curves away from it.
+void AddApron(TownWorks& works, const Plot& plot) {
+    constexpr float kReach = 2.3f;
+    const auto at = [&](float side, float z) {
+        const Vec3 corner = plot.pose.TransformPoint({side * plot.width / 2, 0, z});
+        return works.layout.OnLand(ToPlan(corner)) + kUp * (kKerbHeight / 2);
+    };
+    MeshBuilder& mesh = Painted(works.scenery.Around(plot.pose.position), kConcrete.Shaded(0.85f), Detail::Near);
+    mesh.Quad(at(-1, -kReach), at(-1, 0), at(1, 0), at(1, -kReach));
+}
+
 /// Terraced neighbours may overlap behind their fronts, so none claims its land until all stand.
 void BuildTerraced(TownWorks& works, Plot plot, DistrictStyle style, std::vector<Plot>& standing) {
     plot.depth = works.rng.Range(9, 12);
@@ -99,8 +110,7 @@ void BuildTerraced(TownWorks& works, Plot plot, DistrictStyle style, std::vector
     const bool hasArcade =
         style == DistrictStyle::OldTown ? works.rng.Chance(0.85f) : order.storeys <= 3 && works.rng.Chance(0.08f);
     Building building = (hasArcade ? ArcadeHouse : Shophouse)(order, works.rng);
-    // Where the pavement curves away from a straight front, this fills the sliver between them.
-    AddFloor(Painted(building.prop, kConcrete.Shaded(0.85f)), {{-plot.width / 2, -2.3f}, {plot.width / 2, 0}}, -0.04f);
+    AddApron(works, plot);
     // Overlapping roofs of one height would flicker.
     plot.pose.position.y += works.rng.Range(0, 0.03f);
     Erect(works, std::move(building), plot);
