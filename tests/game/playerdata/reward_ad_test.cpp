@@ -114,6 +114,7 @@ TEST(RewardAd, TheNextSceneGetsAWorkingButtonAndAFreshAd) {
     EXPECT_GT(offer.button->Owner().LocalScale().x, 1) << "it pulses through a pause";
     offer.Tap();
     EXPECT_EQ(kCoins.Get(), 120 + 240);
+    offer.engine.Run(1);
     EXPECT_THAT(offer.summary->txtEarnedCoins->text, testing::HasSubstr("240"));
 }
 
