@@ -96,6 +96,8 @@ public:
     void DEBUG_ForceCompleteMission();
 
 private:
+    static constexpr float kStandingSpeed = 1;  ///< m/s.
+
     void OnStart() override;
     void OnFrame() override;
 

@@ -1,0 +1,138 @@
+#include "game/bus/cameras/follow_camera.h"
+#include "game/missions/career/mission_manager.h"
+#include "game/missions/passengers/bus_door_controller.h"
+#include "game/missions/passengers/bus_stop_passenger_spawner.h"
+#include "game/missions/passengers/bus_stop_passengers.h"
+#include "game/missions/stops/mission_triggers.h"
+#include "kits/minimap/route_display.h"
+
+namespace busline {
+namespace {
+
+constexpr float kCreepSpeed = 0.1f;  ///< m/s. A slower bus needs no braking.
+constexpr float kAutoBrakeTime = 0.5f;
+constexpr float kLastStepsTime = 0.3f;      ///< From the camera's turning back to the closing of the doors.
+constexpr float kStartRequestReach = 1.2f;  ///< Times `stopRadius`.
+
+void SpawnPassengersAt(const StopList& stops) {
+    if (!stops) return;
+    for (SceneObject* stop : *stops) {
+        auto* spawner = stop->Get<BusStopPassengerSpawner>();
+        if (!spawner) continue;
+        spawner->SpawnPassengers();
+        Log::Info("[MissionManager] Spawned passengers at: {}", stop->Name());
+    }
+}
+
+void StartBoardingAt(const StopList& stops) {
+    if (!stops) return;
+    for (SceneObject* stop : *stops) {
+        auto* queue = BusStopPassengers::Of(*stop);
+        if (!queue) continue;
+        queue->StartBoardingAll();
+        Log::Info("[MissionManager] Started boarding at: {}", stop->Name());
+    }
+}
+
+void DespawnPassengersAt(const StopList& stops) {
+    if (!stops) return;
+    for (SceneObject* stop : *stops) {
+        auto* spawner = stop->Get<BusStopPassengerSpawner>();
+        if (!spawner) continue;
+        spawner->DespawnPassengers();
+        Log::Info("[MissionManager] Despawned passengers at: {}", stop->Name());
+    }
+}
+
+}  // namespace
+
+void MissionManager::WatchStartStop() {
+    if (startingNow) return;
+    const float distance = DistanceFromBus(*activeStartStop);
+    if (distance > stopRadius) hasAppliedCenterBrake = false;
+    if (distance > centerTolerance) return;
+
+    const float speed = BusSpeed();
+    if (autoBrakeAtCenter && !hasAppliedCenterBrake && speed > kCreepSpeed && speed <= brakingSpeedThreshold) {
+        ApplyHardStop();
+        hasAppliedCenterBrake = true;
+        Log::Info("[MissionManager] Auto-braking at center");
+        Start(ReleaseBrakeAfterDelay(kAutoBrakeTime));
+    }
+    if (speed < kStandingSpeed) Start(StartMissionSequence());
+}
+
+Routine MissionManager::ReleaseBrakeAfterDelay(float delay) {
+    co_await Seconds(delay);
+    if (state != MissionState::Armed) co_return;
+    ReleaseHardStop();
+    Log::Info("[MissionManager] Released auto-brake");
+}
+
+void MissionManager::TryStartMission() {
+    if (missionInProgress || !activeStartStop || !playerBus) return;
+    if (passengerConnector) passengerConnector->NotifyMissionStarted();
+    const float distance = DistanceFromBus(*activeStartStop);
+    if (distance <= kStartRequestReach * stopRadius) {
+        Start(StartMissionSequence());
+    } else {
+        Log::Info("[MissionManager] Too far from START to begin. Dist={:.1f} / req≤{}", distance, stopRadius);
+    }
+}
+
+Routine MissionManager::StartMissionSequence() {
+    if (startingNow || state != MissionState::Armed) co_return;
+    missionStartTime = Time::Now();
+    Log::Info("[MissionTimer] Started at {:.2f}s", missionStartTime);
+    const int version = routeVersion;
+    hasAppliedCenterBrake = hasAppliedEndBrake = false;
+    startingNow = true;
+    ToggleBusControl(false);
+    ToggleHUD(false);
+    state = MissionState::BoardingAtStart;
+    kIsBoardingActive.Set(1);
+    Log::Info("[MissionManager] 📢 Boarding started - camera should animate");
+    SpawnPassengersAt(startStops);
+    co_await NextFrame();
+
+    StartBoardingAt(startStops);
+    if (doorController) doorController->OpenAllDoors();
+    co_await Seconds(startWaitTime);
+
+    if (version == routeVersion) {
+        kIsBoardingActive.Set(0);
+        Log::Info("[MissionManager] 📢 Boarding finished - camera starting slow return");
+        co_await Seconds(kLastStepsTime);
+        Depart();
+    }
+    startingNow = false;
+}
+
+void MissionManager::Depart() {
+    if (doorController) doorController->CloseAllDoors();
+    DespawnPassengersAt(startStops);
+    DespawnStartMarker();
+    SpawnEndMarker();
+    ConfigureMinimapRoute();
+    if (minimapRoutes) {
+        minimapRoutes->ShowRoute();
+        Log::Info("[MissionManager] 🗺️ GPS Route display started");
+    }
+    missionInProgress = true;
+    state = MissionState::DrivingToEnd;
+    ToggleBusControl(true);
+    ToggleHUD(true);
+}
+
+void MissionManager::ConfigureMinimapRoute() {
+    if (!minimapRoutes) minimapRoutes = FindFirst<RouteDisplay>();
+    if (!minimapRoutes) return Log::Warning("[MissionManager] No route display found in the scene");
+    if (!playerBus) return Log::Warning("[MissionManager] Player bus not found, cannot configure route");
+    SceneObject* end = GetCurrentEndPoint();
+    if (!end) return Log::Warning("[MissionManager] No end stop available");
+    minimapRoutes->startingPoint = playerBus;
+    minimapRoutes->destinationPoint = end;
+    Log::Info("[MissionManager] 🗺️ Route configured: {} → {}", playerBus->Name(), end->Name());
+}
+
+}  // namespace busline

@@ -1,0 +1,70 @@
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/missions/career/mission_manager.h"
+
+namespace busline {
+namespace {
+
+constexpr float kBarFillTime = 1.5f;
+constexpr float kBarNearlyFull = 0.9f;
+
+Pose MarkerPose(const SceneObject& stop, Vec3 offset) { return {stop.Position() + offset, stop.Rotation()}; }
+
+}  // namespace
+
+void MissionManager::ShowLoadingUI(bool show) {
+    SetActive(missionLoadingPanel, show);
+    if (!show) return;
+    ShowLoadingStatus("Loading Mission Summary...");
+    ShowLoadingProgress(0);
+}
+
+void MissionManager::ShowLoadingStatus(std::string status) {
+    if (loadingStatusText) loadingStatusText->text = std::move(status);
+}
+
+void MissionManager::ShowLoadingProgress(float fraction) {
+    if (loadingProgressBar) loadingProgressBar->SetValue(fraction);
+}
+
+Routine MissionManager::AnimateLoadingBar() {
+    for (float elapsed = 0; elapsed < kBarFillTime; elapsed += Time::Delta()) {
+        ShowLoadingProgress(elapsed / kBarFillTime);
+        co_await NextFrame();
+    }
+    ShowLoadingProgress(kBarNearlyFull);
+}
+
+void MissionManager::SpawnStartMarker() {
+    DespawnStartMarker();
+    if (!activeStartStop || !startMarkerPrefab) return;
+    startMarkerInstance = Owner().GetScene().Create(startMarkerPrefab, MarkerPose(*activeStartStop, startMarkerOffset));
+}
+
+void MissionManager::SpawnEndMarker() {
+    DespawnEndMarker();
+    if (!HasStops(endStops) || !endMarkerPrefab) return;
+    endMarkerInstance = Owner().GetScene().Create("EndMarkers");
+    for (const SceneObject* stop : *endStops)
+        Instantiate(endMarkerPrefab, MarkerPose(*stop, endMarkerOffset), endMarkerInstance);
+}
+
+void MissionManager::DespawnStartMarker() { Destroy(std::exchange(startMarkerInstance, nullptr)); }
+
+void MissionManager::DespawnEndMarker() { Destroy(std::exchange(endMarkerInstance, nullptr)); }
+
+void MissionManager::ClearMarkers() {
+    DespawnStartMarker();
+    DespawnEndMarker();
+}
+
+Routine MissionManager::ContinuousCelebrationLoop() {
+    while (allMissionsCompletePanel && allMissionsCompletePanel->IsActive()) {
+        co_await ShowFinalCelebrationBurst();
+        co_await RealSeconds(finalCelebrationLoopInterval);
+    }
+}
+
+Routine MissionManager::ShowFinalCelebrationBurst() { co_return; }
+
+}  // namespace busline

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/missions/passengers/bus_stop_passengers.h"
+#include "game/missions/passengers/person_animator.h"
+
+namespace busline {
+
+/// A person who waits at a stop, walks to the bus's door when boarding starts, and is removed there.
+class PassengerBoardingController : public Component {
+public:
+    Ref<PersonAnimator> animator;  ///< Its own when empty.
+    std::string walkBoolName = kCanWalkFlag;
+    float walkSpeed = 1.5f;
+    /// It must lie at about the height of the feet: the walk is level, but the distance left counts height too.
+    Ref<SceneObject> doorTarget;
+    Ref<BusStopPassengers> busStopOwner;
+    Ref<BusStopPassengers> explicitStop;
+    float stopSearchRadius = 30;
+    LayerMask stopLayer = LayerMask::All();
+    float climbHeight = 0.2f;
+    float climbForward = 0.2f;
+    float climbDuration = 0.4f;
+    bool autoFindDoorByTag = true;
+    std::string doorTag = kDoorTag;
+    float doorSearchRadius = 25;
+
+    bool IsBoarding() const { return isBoarding; }
+    /// -1 for someone who came from no spawn point.
+    int OriginStopId() const { return originStopId; }
+    PassengerSpawnPoint* OriginSpawn() const { return originSpawn; }
+
+    /// Takes over the door target that the stop has now.
+    void AssignStop(BusStopPassengers* stop);
+    void SetOrigin(PassengerSpawnPoint* spawn);
+    void Initialize(BusStopPassengers* stop, SceneObject* door);
+    void InitializeFromSpawn(PassengerSpawnPoint* spawn);
+    void StartBoarding();
+    SceneObject* FindNearestDoorByTag() const;
+    /// A hop up and along the world's z, after which the person is removed.
+    Routine ClimbIntoBus();
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    Routine WalkToDoor();
+    void SetWalking(bool isWalking);
+    Routine VanishAfter(float seconds);
+
+    bool isBoarding = false;
+    int originStopId = -1;
+    Ref<PassengerSpawnPoint> originSpawn;
+};
+
+}  // namespace busline

@@ -1,0 +1,51 @@
+#include "game/missions/stops/mission_triggers.h"
+
+#include "engine/physics/collider.h"
+#include "game/bus/player_tag.h"
+#include "game/missions/career/mission_manager.h"
+#include "game/missions/crowds/bus_stop_peoples.h"
+
+namespace busline {
+
+void MissionPassengerConnector::OnStart() {
+    passengerManager = FindFirst<busStopPeoples>();
+    if (!passengerManager) Log::Warning("MissionPassengerConnector: No busStopPeoples found in scene!");
+}
+
+void MissionPassengerConnector::NotifyMissionStarted() {
+    if (notified) return;
+    if (!passengerManager) return Log::Warning("Cannot notify passenger manager - not found!");
+    passengerManager->OnMissionStarted();
+    notified = true;
+    Log::Info("Mission started - passengers will now spawn at bus stops!");
+}
+
+void MissionStartTrigger::OnTriggerEnter(Collider& other) {
+    if (triggered || !other.Owner().HasTag(kPlayerTag)) return;
+    auto* manager = FindFirst<MissionManager>();
+    if (!manager) return;
+    manager->TryStartMission();
+    triggered = true;
+    NotifyPassengerSystem();
+}
+
+void MissionStartTrigger::NotifyPassengerSystem() {
+    if (auto* connector = FindFirst<MissionPassengerConnector>()) {
+        connector->NotifyMissionStarted();
+        Log::Info("✓ Notified passenger system via connector");
+    } else if (auto* crowds = FindFirst<busStopPeoples>()) {
+        crowds->OnMissionStarted();
+        Log::Info("✓ Notified passenger system directly");
+    } else {
+        Log::Warning("⚠ No passenger system found to notify!");
+    }
+}
+
+void MissionEndTrigger::OnTriggerEnter(Collider& other) {
+    if (completed || !other.Owner().HasTag(kPlayerTag)) return;
+    if (const auto* manager = FindFirst<MissionManager>()) manager->OnMissionComplete();
+    completed = true;
+    Log::Info("Mission Completed: Player reached the destination.");
+}
+
+}  // namespace busline
