@@ -7,6 +7,7 @@
 #include "game/playerdata/progress/level_system.h"
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/localization.h"
+#include "game/shell/route_localizer.h"
 #include "scenes/online/services.h"
 #include "scenes/world/city_profile.h"
 
@@ -18,6 +19,7 @@ void AddPersistentManagers(Scene& scene) {
     // Each has an object of its own, because a duplicate destroys the object that it is on.
     scene.Create("NetworkChecker").Add<NetworkChecker>();
     scene.Create("LocalizationManager").Add<LocalizationManager>();
+    scene.Create("RouteLocalizer").Add<RouteLocalizer>();
     scene.Create("ProfileManager").Add<ProfileManager>();
     scene.Create("CurrencyBank").Add<CurrencyBank>();
     scene.Create("LevelSystem").Add<LevelSystem>();

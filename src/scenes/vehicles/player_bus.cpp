@@ -8,6 +8,7 @@
 #include "game/bus/equipment/wiper_controller.h"
 #include "game/bus/fuel/fuel_tank.h"
 #include "game/bus/player_tag.h"
+#include "game/missions/passengers/bus_door_controller.h"
 #include "game/playerdata/progress/player_coins.h"
 #include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/placement/player_scene_binder.h"
@@ -25,6 +26,8 @@ namespace sounds = art::sounds;
 constexpr float kHeadlightDip = 6;
 constexpr float kWiperReach = -210;
 constexpr float kWiperVolume = 0.25f;
+constexpr float kDoorVolume = 0.6f;
+constexpr Vec3 kStepToDoorway{0.45f, 0.12f, 0};
 
 void AddLights(const BusModel& bus) {
     bus.root->Add<VehicleLights>();
@@ -83,6 +86,18 @@ void AddWindscreenRain(const BusModel& bus) {
         &rain, [&rain] { rain.SetActive(SavedEnvironmentMode() == EnvironmentMode::Rainy); });
 }
 
+void AddDoors(const BusModel& bus) {
+    // On the root, so that it stays at the height of the pavement however the body sways.
+    SceneObject& doorway = bus.root->AddChild("Doorway", bus.art->doorStep + kStepToDoorway);
+    doorway.SetTag(kDoorTag);
+    BusDoorController& controller = bus.root->Add<BusDoorController>();
+    for (size_t i = 0; i < bus.doors.size(); ++i) controller.doors[i] = bus.doors[i]->Owner();
+    controller.audioSource = doorway.Add<AudioSource>();
+    controller.audioSource->volume = kDoorVolume;
+    controller.openSound = sounds::DoorOpen();
+    controller.closeSound = sounds::DoorClose();
+}
+
 }  // namespace
 
 void PreparePlayerBus(art::BusKind kind) {
@@ -90,6 +105,8 @@ void PreparePlayerBus(art::BusKind kind) {
     PrepareBusEffects();
     sounds::WiperMotorLoop();
     sounds::WiperTick();
+    sounds::DoorOpen();
+    sounds::DoorClose();
 }
 
 BusModel BuildPlayerBus(SceneObject& root, art::BusKind kind) {
@@ -106,6 +123,7 @@ BusModel BuildPlayerBus(SceneObject& root, art::BusKind kind) {
     AddLights(bus);
     AddWipers(bus);
     AddWindscreenRain(bus);
+    AddDoors(bus);
     root.Add<Ostrel_AeroDynamics>();
     root.Add<AntiRolloverPD>();
     root.Add<Ostrel_FuelTank>();

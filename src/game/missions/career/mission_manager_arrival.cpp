@@ -138,8 +138,6 @@ Routine MissionManager::GoOnToNextRoute() {
     Log::Info("[MissionManager] ✅ Next mission loaded: {} → {}", currentRoute->startStopId, currentRoute->endStopId);
     co_await Seconds(kHandBackDelay);
 
-    // A bus that stands in the middle of the next start stop is boarding by now, and stays held.
-    if (state == MissionState::BoardingAtStart) co_return;
     ToggleBusControl(true);
     ToggleHUD(true);
     if (!chainAtEndPoint || !autoStartNextIfPlayerIsAtStart || !IsPlayerAtStart()) co_return;

@@ -47,7 +47,8 @@ void DespawnPassengersAt(const StopList& stops) {
 }  // namespace
 
 void MissionManager::WatchStartStop() {
-    if (startingNow) return;
+    // The route before has yet to hand the bus back, which would release it in the middle of boarding.
+    if (startingNow || endingNow) return;
     const float distance = DistanceFromBus(*activeStartStop);
     if (distance > stopRadius) hasAppliedCenterBrake = false;
     if (distance > centerTolerance) return;

@@ -72,7 +72,6 @@ void MissionManager::ReleaseHardStop() {
 
 void MissionManager::ToggleBusControl(bool hasControl) {
     if (!playerBus) return;
-    // The controller goes off first: it lets go of the wheels as it does.
     busline::SetEnabled(playerBus->Get<CarController>(), hasControl);
     hasControl ? ReleaseHardStop() : ApplyHardStop();
 }

@@ -1,5 +1,7 @@
+#include "engine/core/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/effects/fireworks.h"
 #include "game/missions/career/mission_manager.h"
 
 namespace busline {
@@ -7,6 +9,18 @@ namespace {
 
 constexpr float kBarFillTime = 1.5f;
 constexpr float kBarNearlyFull = 0.9f;
+
+constexpr fx::Fireworks kFinalFireworks{
+    .name = "FinalFirework",
+    .particleName = "Particle_{1}",
+    .minCount = 14,
+    .size = 18,
+    .jitter = 8,
+    .gap = 0.1f,
+    .spark = {.distance = {100, 250}, .duration = 1, .scale = {0.6f, 1}, .spin = 300}};
+constexpr float kFireworkLinger = 1.1f;
+constexpr std::array<Vec2, 7> kFireworkPlaces{
+    {{-280, 220}, {280, 200}, {-250, -150}, {250, -120}, {0, 180}, {-150, 0}, {150, 20}}};
 
 Pose MarkerPose(const SceneObject& stop, Vec3 offset) { return {stop.Position() + offset, stop.Rotation()}; }
 
@@ -65,6 +79,12 @@ Routine MissionManager::ContinuousCelebrationLoop() {
     }
 }
 
-Routine MissionManager::ShowFinalCelebrationBurst() { co_return; }
+Routine MissionManager::ShowFinalCelebrationBurst() {
+    std::array places = kFireworkPlaces;
+    Random().Shuffle(places);
+    const std::vector<fx::Burst> bursts{
+        {places[0], fx::kSparkGold}, {places[1], fx::kSparkRed}, {places[2], fx::kSparkBlue}};
+    return fx::Play(kFinalFireworks, this, allMissionsCompletePanel, bursts, kFireworkLinger);
+}
 
 }  // namespace busline
