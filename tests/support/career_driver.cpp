@@ -37,7 +37,7 @@ bool CareerDriver::DriveToSummary() {
 }
 
 bool CareerDriver::CloseSummary() const {
-    return play.ui.ClickWhenReady(Manager().summaryUI->btnContinue->Owner().Name()) && play.RunUntil([] {
+    return play.ui.ClickWhenReady("ResultContinue") && play.RunUntil([] {
         return Manager().State() != State::Summary || Manager().allMissionsCompletePanel->IsActive();
     });
 }

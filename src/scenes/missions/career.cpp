@@ -6,6 +6,7 @@
 #include "scenes/missions/mission_markers.h"
 #include "scenes/missions/mission_screens.h"
 #include "scenes/missions/people.h"
+#include "scenes/rewards/summary_screen.h"
 
 namespace busline {
 namespace {
@@ -69,6 +70,7 @@ void BuildCareer(Scene& scene, const Town& town) {
     AddStartTrigger(object, town.network.spawn);
     AddMissionMarkers(manager);
     AddMissionScreens(manager);
+    manager.summaryUI = AddSummaryScreen(scene);
 }
 
 }  // namespace
