@@ -63,8 +63,6 @@ protected:
     /// After `chestDeactivateDelay`.
     Routine DismissChest();
 
-    bool closed = false;
-
 private:
     virtual void OnChestShown() {}
     virtual void OnCoinLeft() {}

@@ -38,6 +38,8 @@ struct MusicMemory {
     bool wasPlaying = false;
 
     static MusicMemory Of(const AudioSource& music) { return {music.volume, music.IsPlaying()}; }
+    /// Music that the player has made quieter than `reduced` is not turned up.
+    float Ducked(float reduced) const { return std::min(volume, reduced); }
     /// Starts it again if it has stopped since.
     void Revive(AudioSource& music) const;
 };

@@ -92,6 +92,8 @@ protected:
     /// For the winner, impact and bonus sounds: by default on `uiAudioSource`.
     virtual void PlaySfx(const ClipPtr& clip, const fx::Cue& cue) { Play(cue, uiAudioSource, clip); }
 
+    bool closed = false;
+
 private:
     /// Calls `FlyCoins` with as many as the amount deserves.
     virtual Routine SpawnFlyingCoins(int totalCoins) = 0;

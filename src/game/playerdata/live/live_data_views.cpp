@@ -1,7 +1,7 @@
 #include "game/playerdata/live/live_data_views.h"
 
-#include "engine/ui/slider.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "game/playerdata/progress/xp_curve.h"
 
 namespace busline {
@@ -14,18 +14,21 @@ void ShowInAll(const LabelList& labels, std::string_view text) {
     }
 }
 
-void LiveDataViews::ShowCounters(const CounterValues& values) const {
-    const int need = XpCurve{}.Need(values.level);
-    ShowInAll(coinTexts, std::to_string(values.coins));
-    ShowInAll(gemTexts, std::to_string(values.gems));
-    ShowInAll(levelTexts, std::to_string(values.level));
-    ShowInAll(xpTexts, fmt::format("{} / {} XP", values.xp, need));
-    for (Slider* bar : xpBars) {
+void ShowXp(const LabelList& labels, const std::vector<Ref<Slider>>& bars, int xp, int need) {
+    ShowInAll(labels, fmt::format("{} / {} XP", xp, need));
+    for (Slider* bar : bars) {
         if (!bar) continue;
         bar->minValue = 0;
         bar->maxValue = static_cast<float>(need);
-        bar->SetValue(static_cast<float>(values.xp));
+        bar->SetValue(static_cast<float>(xp));
     }
+}
+
+void LiveDataViews::ShowCounters(const CounterValues& values) const {
+    ShowInAll(coinTexts, std::to_string(values.coins));
+    ShowInAll(gemTexts, std::to_string(values.gems));
+    ShowInAll(levelTexts, std::to_string(values.level));
+    ShowXp(xpTexts, xpBars, values.xp, XpCurve{}.Need(values.level));
 }
 
 void LiveDataViews::BeginLoading(std::string_view status) const {

@@ -40,5 +40,7 @@ struct LiveDataViews {
 
 /// As plain text: a name may come from the server.
 void ShowInAll(const LabelList& labels, std::string_view text);
+/// The XP gathered, out of what the next level needs.
+void ShowXp(const LabelList& labels, const std::vector<Ref<Slider>>& bars, int xp, int need);
 
 }  // namespace busline
