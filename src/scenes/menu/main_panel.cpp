@@ -17,11 +17,6 @@ void AddLevelLine(Menu& menu, SceneObject& parent) {
     menu.xpBar->fill = bar.fill;
     menu.xpBar->interactable = false;
     menu.xpBar->lockedAlpha = 1;
-
-    LiveDataViews& views = menu.liveData.views;
-    views.levelTexts.push_back(menu.levelText);
-    views.xpTexts.push_back(menu.xpText);
-    views.xpBars.push_back(menu.xpBar);
 }
 
 void AddPlayerCard(Menu& menu, SceneObject& page) {

@@ -25,7 +25,7 @@ struct Menu {
     SceneObject& welcomeLayer;
     SceneObject& panelLayer;  ///< The manager's panels.
 
-    /// On the main panel, and bound to the live store.
+    /// On the main panel, for the `LevelUI`.
     Ref<Label> levelText, xpText;
     Ref<Slider> xpBar;
     /// The pictures of the cards whose maps are downloaded.

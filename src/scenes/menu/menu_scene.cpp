@@ -8,6 +8,8 @@
 #include "game/shell/boot/fader_cleanup.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/online/update_banner_screen.h"
+#include "scenes/rewards/gifts_screen.h"
+#include "scenes/rewards/menu_rewards.h"
 #include "scenes/vehicles/bus_model.h"
 #include "scenes/world/environment.h"
 
@@ -83,10 +85,12 @@ void BuildMenuScene(Scene& scene) {
     menus::AddPlayFlow(menu);
     menus::AddQuitPopup(menu);
     AddUpdateBanner(scene);
+    AddLevelRewards(menu);
 }
 
 SceneBuilder PrepareMenuScene(PrepareProgress&) {
     PrepareEnvironment();
+    PrepareGiftsScreen();
     art::Depot();
     art::Bus(art::BusKind::Route);
     art::sounds::MenuTuneLoop();

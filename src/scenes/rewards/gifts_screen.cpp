@@ -2,6 +2,7 @@
 
 #include "art/bus/pictures.h"
 #include "art/sounds/sounds.h"
+#include "engine/core/strings.h"
 #include "game/effects/chest_pulse_animation.h"
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/shell/audio_controller.h"
