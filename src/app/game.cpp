@@ -11,6 +11,7 @@
 #include "engine/device/window.h"
 #include "game/shell/boot/play_request.h"
 #include "kits/media/media_store.h"
+#include "scenes/maps/downloadable_maps.h"
 #include "scenes/shell/build_list.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/shell/title_screen.h"
@@ -42,6 +43,7 @@ Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolde
     Device::Get().info.appVersion = BUSLINE_VERSION;
     MediaStore::Get().Index(options.musicFolder);
     screen->size = options.size;
+    RegisterMapLoaders();
     LoadFirstScene(options.scene);
     Connect(options.online);
     if (options.isHeadless) return;

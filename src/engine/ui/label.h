@@ -49,4 +49,9 @@ private:
     mutable Cache cache;
 };
 
+/// An empty pointer is skipped.
+inline void SetText(Label* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
 }  // namespace busline

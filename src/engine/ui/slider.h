@@ -35,4 +35,9 @@ private:
     float value = 0;
 };
 
+/// An empty pointer is skipped.
+inline void SetValue(Slider* slider, float value) {
+    if (slider) slider->SetValue(value);
+}
+
 }  // namespace busline

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/menus/flow/panel_queue.h"
 #include "game/shell/boot/fader_cleanup.h"
+#include "scenes/menu/map_downloads.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/online/update_banner_screen.h"
 #include "scenes/rewards/gifts_screen.h"
@@ -83,6 +84,7 @@ void BuildMenuScene(Scene& scene) {
     Menu menu = StartMenu(scene);
     menus::AddMainPanel(menu);
     menus::AddPlayFlow(menu);
+    AddMapDownloads(menu);
     menus::AddQuitPopup(menu);
     AddUpdateBanner(scene);
     AddLevelRewards(menu);

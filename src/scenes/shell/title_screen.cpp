@@ -31,13 +31,8 @@ LoadingStrip AddLoadingStrip(SceneObject& titleScreen) {
     auto line = ui::Row(panel, {.size = {0, 56}});
     Label& status = ui::Body(line, "").Named("Status").Left().OneLine().Grow();
     Label& percentage = ui::Value(line).Named("Percentage");
-    const ui::Progress progress = ui::ProgressBar(panel);
-    progress.fill->fillAmount = 0;
-    auto& bar = progress.track.Add<Slider>();
-    bar.fill = progress.fill;
-    bar.interactable = false;
-    bar.lockedAlpha = 1;
-    return {status, percentage, *progress.fill, bar};
+    Slider& bar = ui::LoadingBar(panel);
+    return {status, percentage, *bar.fill, bar};
 }
 
 }  // namespace busline

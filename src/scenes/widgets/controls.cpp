@@ -122,6 +122,16 @@ Widget<busline::Slider> Slider(SceneObject& parent, float width) {
     return slider;
 }
 
+Widget<busline::Slider> LoadingBar(SceneObject& parent, Vec2 size, Color color) {
+    const Progress progress = ProgressBar(parent, size, color);
+    progress.fill->fillAmount = 0;
+    auto& bar = progress.track.Add<busline::Slider>();
+    bar.fill = progress.fill;
+    bar.interactable = false;
+    bar.lockedAlpha = 1;
+    return bar;
+}
+
 Widget<busline::Toggle> Toggle(SceneObject& parent, const Text& text) {
     auto row = Row(parent, {.size = {0, kTouchSize}}).Named(NameFor(text, "Toggle"));
     AddTouchArea(row);

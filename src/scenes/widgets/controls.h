@@ -39,6 +39,8 @@ Widget<HorizontalLayout> ButtonRow(SceneObject& parent, const std::vector<Choice
 
 /// A width of 0, here and below, takes its column's or needs `Grow`.
 Widget<busline::Slider> Slider(SceneObject& parent, float width = 0);
+/// A progress bar for components that show their progress through a slider. The player cannot move it.
+Widget<busline::Slider> LoadingBar(SceneObject& parent, Vec2 size = {0, 24}, Color color = kGold);
 /// A switch, with its label on the left when it has one.
 Widget<busline::Toggle> Toggle(SceneObject& parent, const Text& text = {});
 Widget<busline::TextField> TextField(SceneObject& parent, const Text& placeholder = {}, float width = 0);

@@ -108,8 +108,10 @@ void ReadScenery(const Field& file, MapLayout& layout) {
         layout.landmarks.push_back({static_cast<LandmarkKind>(landmark["kind"].IndexIn(kLandmarkNames)),
                                     landmark["name"].Name(), landmark["at"].Place()});
     }
-    for (const Field& piece : file["pieces"].List())
-        layout.pieces.push_back({piece["key"].Text(), piece["area"].Area()});
+    for (const Field& piece : file["pieces"].List()) {
+        layout.pieces.push_back(
+            {piece["key"].Text(), piece["area"].Area(), piece["loadZone"].Area(), piece["unloadZone"].Area()});
+    }
     layout.coastZ = file["coastZ"].OptionalNumber();
 }
 

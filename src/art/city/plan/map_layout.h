@@ -59,6 +59,8 @@ struct MapLayout {
     struct Piece {
         std::string key;
         Rect area;
+        Rect loadZone;    ///< Every road to the piece crosses it, before the piece is in sight.
+        Rect unloadZone;  ///< The same, further out.
     };
 
     PlaceName name;
