@@ -44,7 +44,7 @@ void AddProgressPanel(Scene& scene, MapDownloader& downloader) {
     ui::Spacer(figures);
     downloader.speedText = ui::Value(figures).Named("DownloadSpeed");
 
-    auto pill = ui::Pill(canvas).At(ui::kBottom, {0, 200}).Hidden();
+    auto pill = ui::Pill(canvas).At(ui::kBottom, {0, 64}).Hidden();
     downloader.statusText = ui::Body(pill, "").Named("DownloadStatus").Bold().OneLine();
     auto& notice = canvas.Add<StatusNotice>();
     notice.notice = pill;
