@@ -16,16 +16,16 @@ constexpr float kStrideLength = 1.35f;
 /// Far enough off that nobody is seen to appear.
 constexpr float kSpawnDistance = 85;
 constexpr float kDespawnDistance = 95;
-constexpr int kMostPedestrians = 22;
-constexpr float kPedestrianSpacing = 34;
+constexpr int kMostPedestrians = 36;
+constexpr float kPedestrianSpacing = 22;
 constexpr float kStrollLength = 14;
 constexpr float kPlatformClearance = 16;
 
-/// On the platform, as (x, z). The front door stops between 1 and 6 m toward -x, and everyone must reach it in 3 s.
+/// On the platform, as (x, z). The front door mostly stops 1 to 4 m toward -x, and is to be reached within the hold.
 constexpr const char* kPassengerPointTag = "PassengerPoint";
-constexpr Vec2 kPassengerPlaces[]{{0.3f, 0.3f},   {-0.5f, -0.5f}, {-1.3f, 0.2f},
-                                  {-2.1f, -0.5f}, {-2.9f, 0.2f},  {-3.9f, -0.6f}};
-constexpr Vec2 kCrowdPlace{-3.7f, 0.2f};
+constexpr Vec2 kPassengerPlaces[]{{0, 0.2f},       {-0.5f, -0.65f}, {-1.4f, -0.6f},
+                                  {-2.3f, -0.65f}, {-3.2f, -0.7f},  {-4.1f, -0.5f}};
+constexpr Vec2 kCrowdPlace{-3.6f, 0.15f};
 
 /// A pace of each look's own, so that a group spreads out as it walks.
 float PaceOf(int look, float slowest, float fastest) {
@@ -51,7 +51,7 @@ void BuildPerson(SceneObject& root, int look, float pace) {
 }
 
 void BuildPassenger(SceneObject& root, int look) {
-    const float pace = PaceOf(look, 1.65f, 2);
+    const float pace = PaceOf(look, 1.45f, 1.7f);
     BuildPerson(root, look, pace);
     root.Add<PassengerBoardingController>().walkSpeed = pace;
 }
