@@ -11,8 +11,9 @@ constexpr size_t kLongestTag = 32;
 constexpr float kLargestSize = 1000;
 
 constexpr std::pair<std::string_view, uint32_t> kColorNames[] = {
-    {"black", 0x000000}, {"blue", 0x33B3FF},   {"cyan", 0x00FFFF}, {"green", 0x24C747}, {"grey", 0x808080},
-    {"red", 0xE5484D},   {"orange", 0xFFA500}, {"gold", 0xF3CB47}, {"white", 0xFFFFFF}, {"yellow", 0xFFEB04}};
+    {"black", 0x000000}, {"blue", 0x33B3FF},   {"cyan", 0x00FFFF},   {"green", 0x24C747},
+    {"grey", 0x808080},  {"red", 0xE5484D},    {"orange", 0xFFA500}, {"gold", 0xF3CB47},
+    {"white", 0xFFFFFF}, {"yellow", 0xFFEB04}, {"lime", 0x80FF00}};
 
 std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, rgb] : kColorNames) {

@@ -28,8 +28,8 @@ ParticleSystem& AddGlints(SceneObject& root, std::string name) {
 }  // namespace
 
 ui::Widget<Image> Stage(SceneObject& parent, std::string name, Color rays) {
-    auto stage = ui::Modal(parent, std::move(name)).Tint(ui::kDimColor.WithAlpha(0.8f));
-    Rays(stage, 2100, rays.WithAlpha(0.42f));
+    auto stage = ui::Modal(parent, std::move(name)).Tint(Lerp(ui::kDimColor, rays, 0.14f).WithAlpha(0.86f));
+    Rays(stage, 2100, rays.WithAlpha(0.6f));
     return stage;
 }
 

@@ -10,7 +10,7 @@ namespace busline::celebration {
 inline constexpr float kBeyondScreen = 770;
 
 /// Dims the screen, and sends slowly turning rays of light from its centre.
-ui::Widget<Image> Stage(SceneObject& parent, std::string name, Color rays = ui::kGold);
+ui::Widget<Image> Stage(SceneObject& parent, std::string name, Color rays = ui::kBlue);
 ui::Widget<Image> Rays(SceneObject& parent, float diameter, Color color);
 /// A panel with a golden rim whose children are placed by hand.
 ui::Widget<Image> Plaque(SceneObject& parent, Vec2 size);

@@ -45,7 +45,7 @@ void AddCards(RewardCardsAnimator& animator) {
     const Gift gifts[] = {
         {art::SvgSprite("rewards/coin_stacks", 272), Vec2{272}, WithThousands(starter.coins), "GIFTS_COINS",
          Hex(0xE0801E)},
-        {MakeSprite(StarterBusPicture()), {432, 288}, std::to_string(starter.buses.size()), "GIFTS_BUS", Hex(0x1FAE6B)},
+        {MakeSprite(StarterBusPicture()), {372, 248}, std::to_string(starter.buses.size()), "GIFTS_BUS", Hex(0x1FAE6B)},
         {art::SvgSprite("gem", 224), Vec2{224}, WithThousands(starter.gems), "GIFTS_GEMS", Hex(0x7A4FE0)}};
     float side = -1;
     for (const Gift& gift : gifts) animator.cards.emplace_back(AddCard(animator.Owner(), gift, side++));

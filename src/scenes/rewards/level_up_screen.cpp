@@ -75,7 +75,7 @@ void AddSounds(LevelUpPanel& panel) {
 }  // namespace
 
 LevelUpPanel& BuildLevelUpCard(SceneObject& root) {
-    auto stage = celebration::Stage(ui::MakeCanvas(root, kSortOrder), "LevelUpCard", ui::kBlue);
+    auto stage = celebration::Stage(ui::MakeCanvas(root, kSortOrder), "LevelUpCard", Hex(0x9A6BFF));
     auto card = celebration::Plaque(stage, kCardSize).At(ui::kCenter, kCardPlace);
     auto& panel = root.Add<LevelUpPanel>();
     panel.panelRoot = stage;

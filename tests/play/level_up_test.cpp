@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/garage/rewards/level_up_panel.h"
+#include "game/playerdata/progress/level_system.h"
+#include "game/shell/localization.h"
+#include "support/play_session.h"
+
+namespace busline {
+namespace {
+
+constexpr int kStartCoins = 5000;
+
+bool IsCelebrating() { return FindVisible("LevelUpCard") != nullptr; }
+
+PlayOptions InTheMenu(SavedValues changes = {}) {
+    return {.saved = ReturningPlayer(std::move(changes)), .scene = kMenuScene};
+}
+
+void ExpectAQuietMenuAfterARestart(PlaySession& play, int coins) {
+    play.Restart();
+    ASSERT_TRUE(play.WaitForScene(kMenuScene));
+    EXPECT_FALSE(play.RunUntil(IsCelebrating, 3));
+    EXPECT_EQ(kCoins.Get(), coins);
+}
+
+TEST(LevelUp, LevelsGainedOnTheRoadAreCelebratedOnceAndPaidOnceInTheMenu) {
+    for (const std::string language : {kEnglish, kSinhala}) {
+        PlaySession play(InTheMenu({{"Language", language}}));
+        ASSERT_TRUE(play.WaitForScene(kMenuScene));
+        play.Run(2);
+        EXPECT_TRUE(IsShown("0 / 125 XP"));
+
+        ASSERT_TRUE(play.BootMap(kCityMap));
+        LevelSystem::Instance()->AddXP(125 + 323 + 200);
+        Scenes::Load(kMenuScene);
+        ASSERT_TRUE(play.RunUntil(IsCelebrating));
+        EXPECT_TRUE(IsShown(fmt::format("200 / {} XP", XpCurve{}.Need(3)))) << "the level bar of a second menu";
+        play.Run(5);
+        play.Shot("level-up-" + language);
+        play.ui.ClickWhenReady("LevelUpContinue");
+        EXPECT_FALSE(play.RunUntil(IsCelebrating, 3));
+        ExpectAQuietMenuAfterARestart(play, kStartCoins + 70);
+    }
+}
+
+TEST(LevelUp, QuittingDuringALiveCelebrationNeitherLosesNorRepeatsItsBonus) {
+    for (const float watched : {2.9f, 4.4f}) {
+        PlaySession play(InTheMenu());
+        ASSERT_TRUE(play.WaitForScene(kMenuScene));
+        play.Run(2);
+        LevelSystem::Instance()->AddXP(125);
+        play.Run(watched);
+        EXPECT_EQ(kCoins.Get() > kStartCoins, watched > 4);
+        play.Restart();
+        ASSERT_TRUE(play.WaitForScene(kMenuScene));
+        play.Run(8);
+        ExpectAQuietMenuAfterARestart(play, kStartCoins + 60);
+    }
+}
+
+TEST(LevelUp, WaitsUntilThePlayerIsBackOnTheMainPanel) {
+    PlaySession play(InTheMenu({{"level", 2}}));
+    ASSERT_TRUE(play.WaitForScene(kMenuScene));
+    play.ui.ClickWhenReady("MENU_PLAY");
+    EXPECT_FALSE(play.RunUntil(IsCelebrating, 3));
+    play.ui.Click("Back");
+    play.ui.ClickWhenReady("LevelUpContinue");
+    EXPECT_EQ(kCoins.Get(), kStartCoins + 60);
+}
+
+}  // namespace
+}  // namespace busline

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "game/missions/summary/mission_summary_ui.h"
+#include "game/playerdata/ads/reward_ad_manager.h"
+#include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/localization.h"
+#include "support/play_session.h"
+
+namespace busline {
+namespace {
+
+constexpr int kStartCoins = 5000;
+constexpr int kFare = 150;
+
+struct RouteSummary : testing::Test {
+    /// As the end of a 75-second route would.
+    static RoutineHandle Show(int stars, std::string nextStop = "Railway Station") {
+        RewardAdManager::Instance()->SetPendingCoins(kFare);
+        MissionSummaryUI& summary = Summary();
+        return summary.Start(summary.ShowAndWait("Clock Tower", "Market", 75, kFare, 320, stars, nextStop, 0.42f));
+    }
+
+    static MissionSummaryUI& Summary() { return *FindFirst<MissionSummaryUI>(); }
+
+    static auto LitStars() {
+        return std::ranges::count(Summary().starImages, Summary().starOn, [](auto& star) { return star->sprite; });
+    }
+
+    void SetUp() override { ASSERT_TRUE(play.WaitForBoot()); }
+
+    PlaySession play{{.saved = ReturningPlayer(), .scene = kCityMap}};
+};
+
+TEST_F(RouteSummary, RevealsTheFiguresDoublesThemForAnAdAndNamesTheNextStop) {
+    const RoutineHandle showing = Show(4);
+    play.Run(7.6f);
+    play.Shot("summary-coins");
+    EXPECT_FALSE(CanClick("ResultContinue") || CanClick("WatchAd"));
+    ASSERT_TRUE(play.RunUntil([] { return FindVisible("FireworkBurst"); }));
+    play.Run(0.6f);
+    play.Shot("summary-stars");
+    EXPECT_EQ(LitStars(), 4);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Start Point  :  Clock Tower", "End Point    :  Market",
+                                                       "Earned Coins :  150 coins", "Time         :  1.25 Min",
+                                                       "Total XP     :  320xp"}));
+
+    play.ui.ClickWhenReady("WatchAd");
+    play.ui.ClickWhenReady("CloseAd");
+    ASSERT_TRUE(play.RunUntil([] { return IsShown("Bonus"); }));
+    EXPECT_TRUE(IsShown(":  15")) << "it counts on from the plain amount";
+    play.Run(2.8f);
+    play.Shot("summary-doubled");
+    EXPECT_TRUE(IsShown("300 coins (2x Bonus!)"));
+    EXPECT_EQ(Summary().chestImage->sprite, Summary().filledChestSprite);
+
+    EXPECT_TRUE(showing.IsRunning());
+    play.ui.Click("ResultContinue");
+    play.Run(1.5f);
+    EXPECT_FALSE(showing.IsRunning());
+    EXPECT_EQ(kCoins.Get(), kStartCoins + 2 * kFare);
+    EXPECT_TRUE(IsShown("Next Stop\nRailway Station\n0.4 km"));
+    play.Shot("next-stop-notice");
+    play.Run(6);
+    EXPECT_FALSE(FindVisible("NextStopNotice"));
+}
+
+TEST_F(RouteSummary, AnEarlyClosePaysOnceAndLeavesNothingBehindForTheNextRoute) {
+    const RoutineHandle showing = Show(5, "");
+    play.Run(1);
+    play.ui.PressKey(Key::Escape);
+    Summary().Close();
+    EXPECT_EQ(kCoins.Get(), kStartCoins + kFare);
+    play.Run(2);
+    EXPECT_FALSE(FindVisible("ResultPanel") || FindVisible("NextStopNotice"));
+    ASSERT_TRUE(play.RunUntil([&] { return !showing.IsRunning(); }));
+
+    LocalizationManager::Instance()->SetLanguage(kSinhala);
+    Show(2);
+    play.Run(3);
+    EXPECT_FALSE(CanClick("ResultContinue") || CanClick("WatchAd"));
+    ASSERT_TRUE(play.RunUntil([] { return CanClick("ResultContinue"); }));
+    play.Run(5);
+    play.Shot("summary-si");
+    EXPECT_EQ(LitStars(), 2);
+    EXPECT_EQ(Summary().starImages[0]->Owner().LocalScale().x, 1) << "only full marks pulse";
+}
+
+TEST_F(RouteSummary, LeavingTheMapInMidRevealIsSafe) {
+    Show(5);
+    play.Run(7.6f);
+    Scenes::Load(kMenuScene);
+    play.Run(12);
+    EXPECT_THAT(play.log.Problems(Log::Level::Error), testing::IsEmpty());
+    EXPECT_TRUE(CanClick("MENU_PLAY"));
+}
+
+}  // namespace
+}  // namespace busline
