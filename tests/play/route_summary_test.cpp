@@ -45,7 +45,8 @@ TEST_F(RouteSummary, RevealsTheFiguresDoublesThemForAnAdAndNamesTheNextStop) {
                                                        "Total XP     :  320xp"}));
 
     play.ui.ClickWhenReady("WatchAd");
-    play.ui.ClickWhenReady("CloseAd");
+    play.Run(6);
+    play.ui.Click("CloseAd");
     ASSERT_TRUE(play.RunUntil([] { return IsShown("Bonus"); }));
     EXPECT_TRUE(IsShown(":  15")) << "it counts on from the plain amount";
     play.Run(2.8f);

@@ -12,7 +12,10 @@ constexpr int kNoticeSortOrder = 20;  ///< Over the HUD, but under its pause pan
 
 void AddNextStopNotice(MissionSummaryUI& summary) {
     auto canvas = ui::Canvas(summary.Owner().GetScene(), "NextStopCanvas", kNoticeSortOrder);
-    auto notice = celebration::Plaque(canvas, {840, 256}).Named("NextStopNotice").At(ui::kTop, {0, 184});
+    // The text brings its own sizes, which would hide the road ahead.
+    auto place = ui::Node(canvas, "Place").At(ui::kTop, {0, 256});
+    place.Object().SetLocalScale(0.7f);
+    auto notice = celebration::Plaque(place, {920, 232}).Named("NextStopNotice");
     ui::Icon(notice, "directions_bus", 96, ui::kBlue).At(ui::kLeft, {48, 0});
     summary.txtNextLevelInfo = ui::Body(notice, "").OneLine().Fill({168, ui::kMargin, 8, 8});
     summary.nextLevelPanel = notice;
