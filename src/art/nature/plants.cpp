@@ -155,6 +155,54 @@ Prop Thicket(Rng& rng, Color leaves) {
     return thicket;
 }
 
+Prop Cypress(Rng& rng, Color needles) {
+    constexpr int kTiers = 4;
+    const float height = rng.Range(10, 14);
+    const float spread = rng.Range(2.2f, 2.9f);
+    Prop tree;
+    const auto addTier = [&](Detail detail, float bottom, float top, float radius, int sides) {
+        MeshBuilder& mesh = tree.Mesh(Finish::Plants, detail).Uv(kFoliagePatch);
+        const size_t first = mesh.VertexCount();
+        const auto turn = mesh.At(Vec3{0}, Yaw(rng.Range(0, 360)));
+        std::vector<Vec2> profile{{radius, bottom}, {0, top}};
+        if (detail == Detail::Near) profile.insert(profile.begin(), {0, bottom + 0.6f});
+        mesh.Lathe(profile, sides);
+        mesh.Edit(first, [&](Vertex& vertex) {
+            vertex.color = Pack(needles.Shaded(Lerp(0.7f, 1.3f, InverseLerp(bottom, top, vertex.position.y))));
+        });
+    };
+    AddStem(tree.Mesh(Finish::Plants, Detail::Near), {{-kUp, kUp * 3.0f}}, 0.4f, 0.25f, 4, kBark);
+    for (int i = 0; i < kTiers; ++i) {
+        const float up = static_cast<float>(i) / kTiers;
+        addTier(Detail::Near, Lerp(1.8f, height * 0.85f, up), Lerp(height * 0.55f, height * 1.15f, up),
+                spread * (1 - 0.8f * up), 7);
+    }
+    addTier(Detail::Far, -0.3f, height, spread * 1.15f, 5);
+    Root(tree, 0.6f, spread + 1.5f);
+    return tree;
+}
+
+Prop GumTree(Rng& rng, Color crown) {
+    constexpr Color kPaleBark = Hex(0xE4D8C4);
+    constexpr int kClumps = 3;
+    const Vec3 top{rng.Range(-0.8f, 0.8f), rng.Range(11, 15), 0};
+    Prop tree;
+    MeshBuilder& near = tree.Mesh(Finish::Plants, Detail::Near);
+    AddStem(near, {{-kUp, kUp * top.y * 0.5f, top}}, 0.42f, 0.12f, 4, kPaleBark);
+    for (int i = 0; i < kClumps; ++i) {
+        const Vec3 center = top + Yaw(150.0f * i) * Vec3{i == 0 ? 0 : 1.7f, -2.2f * i, 0};
+        const Vec3 radii = Vec3{1.9f, 1.4f, 1.9f} * rng.Range(0.85f, 1.1f);
+        if (i > 0) AddStem(near, {{kUp * (center.y - 3), center}}, 0.16f, 0.08f, 3, kPaleBark);
+        AddLump(near.Uv(kFoliagePatch), center, radii, 5, crown);
+        AddSprays(tree, rng, center, radii, 3, crown);
+    }
+    MeshBuilder& far = tree.Mesh(Finish::Plants, Detail::Far);
+    AddStem(far, {{-kUp, top}}, 0.42f, 0.15f, 3, kPaleBark);
+    AddLump(far.Uv(kFoliagePatch), top - kUp * 1.8f, {3, 3.6f, 3}, 5, crown);
+    Root(tree, 0.6f, 3.5f);
+    return tree;
+}
+
 Prop BananaPlant(Rng& rng) {
     constexpr int kLeaves = 7;
     const Vec3 top{rng.Range(-0.2f, 0.2f), rng.Range(1.6f, 2.2f), 0};

@@ -13,6 +13,9 @@ Prop CoconutPalm(Rng& rng);
 Prop ShadeTree(Rng& rng, Color crown = kLeafGreen);
 /// A patch of forest seen from afar: crowns down to the ground, some fifteen metres across. It is not solid.
 Prop Thicket(Rng& rng, Color leaves = kLeafGreen);
+/// The trees of the high country: a dark spire, and a tall pale stem with a thin crown.
+Prop Cypress(Rng& rng, Color needles);
+Prop GumTree(Rng& rng, Color crown);
 Prop BananaPlant(Rng& rng);
 /// About a metre high, and not solid.
 Prop Bush(Rng& rng, Color leaves = kLeafGreen);

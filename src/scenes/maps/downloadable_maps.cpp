@@ -4,6 +4,7 @@
 #include "game/shell/streaming/map_manager.h"
 #include "game/shell/streaming/streaming_triggers.h"
 #include "scenes/maps/town_scene.h"
+#include "scenes/offroad/hill_scene.h"
 #include "scenes/widgets/widgets.h"
 
 namespace busline {
@@ -34,6 +35,10 @@ SceneBuilder PrepareStreamedTown(const ContentAsset& asset, PrepareProgress& pro
     };
 }
 
+SceneBuilder PrepareHillRoad(const ContentAsset& asset, PrepareProgress& progress) {
+    return PrepareHills(art::HillLayout::Parse(asset.Data()), progress);
+}
+
 ObjectTemplate PreparePiece(const ContentAsset& asset, PrepareProgress&) {
     return PrepareTownPiece(art::MapLayout::Parse(asset.Data()), asset.key);
 }
@@ -42,6 +47,7 @@ ObjectTemplate PreparePiece(const ContentAsset& asset, PrepareProgress&) {
 
 void RegisterMapLoaders() {
     Content::RegisterSceneLoader("town", PrepareStreamedTown);
+    Content::RegisterSceneLoader("hill-road", PrepareHillRoad);
     Content::RegisterTemplateLoader("town-piece", PreparePiece);
 }
 

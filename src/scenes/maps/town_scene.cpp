@@ -7,14 +7,13 @@
 #include "art/city/town_art.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
-#include "game/bus/reset/reset_point.h"
 #include "game/shell/chunks/chunk_authoring.h"
 #include "game/shell/chunks/chunk_loader.h"
 #include "game/shell/chunks/city_chunk_manager.h"
-#include "game/shell/placement/spawn_point.h"
 #include "game/shell/scene_names.h"
 #include "game/world/scenery/texture_motion.h"
 #include "game/world/weather/day_night.h"
+#include "scenes/maps/map_markers.h"
 #include "scenes/maps/scenery_objects.h"
 #include "scenes/vehicles/fuel_station.h"
 #include "scenes/world/environment.h"
@@ -89,14 +88,7 @@ void AddGroundCollider(SceneObject& parent, const art::MapLayout& layout) {
 }
 
 void AddMarkers(Scene& scene, const art::RoadNetwork& network) {
-    scene.Create("SpawnPoint", network.spawn.position, network.spawn.rotation).Add<SpawnPoint>();
-    SceneObject& resets = scene.Create("ResetPoints");
-    for (const Pose& pose : network.ResetMarkers()) {
-        SceneObject& marker =
-            resets.AddChild(fmt::format("SP {}", resets.Children().size()), pose.position, pose.rotation);
-        marker.SetTag(kResetPointTag);
-        marker.Add<ResetPoint>();
-    }
+    AddBusMarkers(scene, network.spawn, network.ResetMarkers());
     SceneObject& waypoints = scene.Create("WayPoints");
     for (const Vec3 point : network.Waypoints()) {
         waypoints.AddChild(fmt::format("WayPoint {}", waypoints.Children().size()), point).SetTag("WayPoint");

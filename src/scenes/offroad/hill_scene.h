@@ -1,0 +1,11 @@
+#pragma once
+
+#include "art/hills/hill_layout.h"
+#include "engine/core/scenes.h"
+
+namespace busline {
+
+/// Generates the hill road and its timed run. For a worker thread.
+SceneBuilder PrepareHills(art::HillLayout layout, PrepareProgress& progress);
+
+}  // namespace busline
