@@ -47,7 +47,8 @@ float DriveToTheFinish(PlaySession& play) {
 
 TEST(Offroad, IsDownloadedDrivenPaidOnceAndKept) {
     const TempFolder serverFolder;
-    const GameServer server({.dataFolder = serverFolder.Path(), .contentFolder = Resources::InstallFolder() / "content"});
+    const GameServer server(
+        {.dataFolder = serverFolder.Path(), .contentFolder = Resources::InstallFolder() / "content"});
     ScriptedServer line(server.Url());
     PlaySession play({.saved = ReturningPlayer(), .server = line.Url()});
     Press(play, {"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
@@ -79,7 +80,10 @@ TEST(Offroad, IsDownloadedDrivenPaidOnceAndKept) {
     EXPECT_FALSE(HasFader());
     EXPECT_EQ(play.log.Count("Forcing immediate backend save"), 1);
     const auto posts = line.Requests(ServerPath::kSetProfile);
-    EXPECT_THAT(posts, testing::Contains(testing::AllOf(testing::HasSubstr(":1500"), testing::Not(testing::HasSubstr("level")))).Times(1));
+    for (const char* ending : {R"("coins":1500})", R"("totaldistance":65})"}) {
+        const auto isOnlyThat = testing::AllOf(testing::HasSubstr(ending), testing::Not(testing::HasSubstr("level")));
+        EXPECT_THAT(posts, testing::Contains(isOnlyThat).Times(1));
+    }
 
     play.Restart();
     Press(play, {"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});

@@ -78,7 +78,7 @@ TEST(OffroadRun, OnlyTheBusFinishesOnceAndAPauseCostsNoTime) {
     EXPECT_FALSE(run.engine.log.Has("Mission Complete!"));
     run.Enter(kPlayerTag);
     run.Enter(kPlayerTag);
-    run.finish->ButtonTestStars(1);
+    run.finish->ButtonTest1Star();
     EXPECT_EQ(run.engine.log.Count("  Stars: "), 1);
     EXPECT_TRUE(run.engine.log.Has("Mission ended! Time: 3."));
     EXPECT_EQ(kTotalDistance.Get(), 65);

@@ -1,7 +1,5 @@
 #include "game/missions/offroad/offroad_end_trigger.h"
 
-#include "engine/physics/collider.h"
-#include "game/bus/player_tag.h"
 #include "game/missions/offroad/offroad_ads.h"
 #include "game/missions/offroad/offroad_mission_summary_ui.h"
 #include "game/missions/offroad/offroad_mission_timer.h"
@@ -44,9 +42,9 @@ int OffroadEndTrigger::CalculateCoins(int stars) const {
 }
 int OffroadEndTrigger::CalculateXP(int stars) const { return fiveStarXP - StarsMissed(stars) * xpDeductionPerStar; }
 
-void OffroadEndTrigger::OnTriggerEnter(Collider& other) {
-    if (!other.Owner().HasTag(kPlayerTag) || std::exchange(fired, true)) return;
-    if (auto* bus = other.Owner().Get<CarController>()) BringToRest(*bus);
+void OffroadEndTrigger::OnPlayerEnter() {
+    if (std::exchange(fired, true)) return;
+    if (auto* bus = FindOnTagged<CarController>(kPlayerTag)) BringToRest(*bus);
     Start(EndMissionRoutine(StopTimer(), "Mission Complete!"));
 }
 

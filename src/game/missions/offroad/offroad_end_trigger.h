@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "game/bus/player_trigger.h"
 
 namespace busline {
 
 class OffroadMissionSummaryUI;
 
 /// The finish line of the off-road run: it scores the time, credits the rewards and shows the result.
-class OffroadEndTrigger : public Component {
+class OffroadEndTrigger : public PlayerTrigger {
 public:
     Ref<OffroadMissionSummaryUI> summaryUI;
     std::string startPoint = "Hatton";
@@ -31,12 +32,22 @@ public:
     /// For a developer's buttons. A simulated finish pays for real.
     void SimulateMissionEnd(float simulatedTimeSeconds);
     void SimulateMissionEndWithStars(int targetStars);
-    void ButtonTestStars(int stars);
+    void Test5Star() { SimulateMissionEndWithStars(5); }
+    void Test4Star() { SimulateMissionEndWithStars(4); }
+    void Test3Star() { SimulateMissionEndWithStars(3); }
+    void Test2Star() { SimulateMissionEndWithStars(2); }
+    void Test1Star() { SimulateMissionEndWithStars(1); }
+    void ButtonTest5Stars() { ButtonTestStars(5); }
+    void ButtonTest4Stars() { ButtonTestStars(4); }
+    void ButtonTest3Stars() { ButtonTestStars(3); }
+    void ButtonTest2Stars() { ButtonTestStars(2); }
+    void ButtonTest1Star() { ButtonTestStars(1); }
     void ResetTrigger();
     void ButtonReset();
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
+    void ButtonTestStars(int stars);
     Routine EndMissionRoutine(float seconds, std::string_view headline);
     void Credit(int coins, int xp) const;
 
