@@ -2,8 +2,11 @@
 
 #include "engine/core/resources.h"
 #include "game/bus/fuel/fuel_tank.h"
+#include "game/missions/offroad/offroad_end_trigger.h"
 #include "game/missions/offroad/offroad_mission_timer.h"
+#include "game/playerdata/links/link_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/localization.h"
 #include "support/driver.h"
 #include "support/hill_route.h"
 #include "support/play_session.h"
@@ -79,11 +82,10 @@ TEST(Offroad, IsDownloadedDrivenPaidOnceAndKept) {
     play.Run(1);
     EXPECT_FALSE(HasFader());
     EXPECT_EQ(play.log.Count("Forcing immediate backend save"), 1);
-    const auto posts = line.Requests(ServerPath::kSetProfile);
-    for (const char* ending : {R"("coins":1500})", R"("totaldistance":65})"}) {
-        const auto isOnlyThat = testing::AllOf(testing::HasSubstr(ending), testing::Not(testing::HasSubstr("level")));
-        EXPECT_THAT(posts, testing::Contains(isOnlyThat).Times(1));
-    }
+    const std::string coinsPath = LinkManager::set_Total_Coins->substr(line.Url().size());
+    EXPECT_THAT(line.Requests(coinsPath), testing::ElementsAre(testing::HasSubstr(R"("coins":1500)")));
+    EXPECT_THAT(line.Requests(ServerPath::kSetProfile),
+                testing::Contains(testing::HasSubstr(R"("totaldistance":65)")).Times(1));
 
     play.Restart();
     Press(play, {"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
@@ -112,6 +114,19 @@ TEST(Offroad, TheBarriersHoldTheBusWithoutSnaggingIt) {
     play.Run(2);
     EXPECT_LT(Distance(Driver::Bus().Position(), road.center.PointAt(along)), 18);
     EXPECT_LT(road.center.DistanceTo(Driver::Bus().Position()), 0.5f);
+}
+
+TEST(Offroad, TheClockAndTheResultFitASquarishScreenInSinhala) {
+    PlaySession play({.saved = ReturningPlayer({{"Language", kSinhala}, {"coins", 1234567}}),
+                      .scene = kOffroadMap,
+                      .size = {1024, 768}});
+    ASSERT_TRUE(play.WaitForBoot());
+    play.Run(3);
+    play.Shot("offroad-sinhala");
+    FindFirst<OffroadEndTrigger>()->Test3Star();
+    play.Run(12);
+    play.Shot("offroad-result-sinhala");
+    EXPECT_TRUE(IsShown("නුවරඑළිය"));
 }
 
 TEST(Offroad, PlaysInRainAndAtNight) {
