@@ -11,6 +11,9 @@ namespace {
 constexpr float kTeaTile = 11;
 /// Rows of tea are modelled this far from the road; beyond, they are only painted.
 constexpr float kHedgeReach = 48;
+/// Bare rock shows on steeper ground, this far from the road.
+constexpr float kSteepestGrass = 1;
+constexpr float kRockReach = 90;
 
 using Corners = std::array<Vec3, 4>;
 
@@ -31,7 +34,7 @@ Color GroundColor(const HillWorks& works, Vec2 place) {
     color = Lerp(color, Hex(0x4C942C), works.TeaAt(place) + 0.5f);
     const HillLand::Sample here = works.land.At(place);
     const Color rock = Hex(0x948C84).Shaded(0.6f + 0.7f * PerlinNoise(place.x / 7, here.height / 4));
-    if (here.fromRoad < 90) color = Lerp(color, rock, (slope - 1) * 4);
+    if (here.fromRoad < kRockReach) color = Lerp(color, rock, (slope - kSteepestGrass) * 4);
     return Lerp(Hex(0xA89C80), color, here.fromWater / 4);
 }
 
@@ -114,8 +117,22 @@ struct HillTrees {
     std::vector<Prop> gums;
 };
 
+bool IsCliff(const HillLand& land, Vec2 place) {
+    return land.At(place).fromRoad < kRockReach && Length(land.SlopeAt(place)) > kSteepestGrass;
+}
+
+void AddOutcrop(HillWorks& works, Vec2 around) {
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 place = around + works.rng.InsideUnitCircle() * 6.0f;
+        const HillLand::Sample here = works.land.At(place);
+        if (here.fromRoad > 15 && here.fromWater > 6)
+            works.Plant(works.nursery.boulders, place, works.rng.Range(2, 4.5f));
+    }
+}
+
 void PlantTree(HillWorks& works, const HillTrees& trees, Vec2 place) {
     const HillLand::Sample here = works.land.At(place);
+    if (IsCliff(works.land, place)) return AddOutcrop(works, place);
     if (here.fromRoad < 10 || here.fromWater < 3 || works.IsCleared(place)) return;
     if (works.ForestAt(place) > 0.5f) {
         // Far woods make do with fewer and larger trees.
