@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,8 @@ public:
     const T& Default() const { return fallback; }
     bool Exists() const { return SavedSettings::Find(name) != nullptr; }
     T Get() const { return GetOr(fallback); }
+
+    std::optional<T> Find() const { return Exists() ? std::optional(Get()) : std::nullopt; }
 
     T GetOr(T whenAbsent) const {
         const T* stored = std::get_if<T>(SavedSettings::Find(name));

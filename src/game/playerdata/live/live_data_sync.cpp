@@ -62,7 +62,8 @@ Routine LiveDataManager::SaveAfterDelay() {
 }
 
 void LiveDataManager::SaveToServer() {
-    if (!IsRegisteredUser()) return Log::Info("[LiveDataManager] ⚠ First-time user; skipping server save (no loading UI)");
+    if (!IsRegisteredUser())
+        return Log::Info("[LiveDataManager] ⚠ First-time user; skipping server save (no loading UI)");
     if (isSaving) return Log::Warning("[LiveDataManager] Already saving...");
     Start(SaveFullProfile());
 }
@@ -75,6 +76,10 @@ Routine LiveDataManager::CommitAndWait(float timeoutSeconds) {
 }
 
 Routine LiveDataManager::SaveFullProfile() {
+    if (!IsProgressLinked()) {
+        Log::Warning("[LiveDataManager] The server's profile has not been fetched yet; skipping server save.");
+        co_return OnSaveFinished.Raise(false, "");
+    }
     isSaving = true;
     views.BeginLoading("Saving profile…");
     const ProfileDataV2 payload = BuildPayloadFromPrefs();
@@ -161,13 +166,15 @@ void LiveDataManager::ApplyServerSnapshot(ProfileDataV2 data) {
 void LiveDataManager::SetDistanceToServer(int kmThisMission) {
     if (kmThisMission <= 0) return;
     Log::Info("[LiveDataManager] 🛣 Sending distance for this mission: {} km", kmThisMission);
-    if (kPhoneNumber.Get().empty()) return Log::Warning("[LiveDataManager] SetDistanceToServer: No phone number found.");
+    if (kPhoneNumber.Get().empty())
+        return Log::Warning("[LiveDataManager] SetDistanceToServer: No phone number found.");
     Start(PostDistance(RequestFor(kPhoneNumber.Get()).Set("totaldistance", kmThisMission).Text()));
 }
 
 void LiveDataManager::SetTotalCoins(int coinsJustPaid) {
     if (coinsJustPaid < 0) return;
-    if (kPhoneNumber.Get().empty()) return Log::Warning("[LiveDataManager] SetTotalCoins: No phone number found, skipping.");
+    if (kPhoneNumber.Get().empty())
+        return Log::Warning("[LiveDataManager] SetTotalCoins: No phone number found, skipping.");
     if (LinkManager::set_Total_Coins->empty()) return Log::Warning("[LiveDataManager] set_Total_Coins URL is empty.");
     Start(PostCoinsEarned(RequestFor(kPhoneNumber.Get()).Set("coins", coinsJustPaid).Text()));
 }

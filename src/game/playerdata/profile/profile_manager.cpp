@@ -146,7 +146,10 @@ void ProfileManager::SaveToServer() {
     SaveProfileFull(BuildProfileFromPrefs());
 }
 
-void ProfileManager::SaveProfileFull(ProfileDataV2 profile) { Start(Upload(std::move(profile))); }
+void ProfileManager::SaveProfileFull(ProfileDataV2 profile) {
+    if (!IsProgressLinked()) return Log::Warning("Cannot save the profile: the server's has not been fetched yet.");
+    Start(Upload(std::move(profile)));
+}
 
 Routine ProfileManager::Upload(ProfileDataV2 profile) {
     RefreshURLsFromLinkManager();

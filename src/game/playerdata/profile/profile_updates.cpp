@@ -1,6 +1,7 @@
 // The profile client's small updates, which change a few fields or one list.
 #include "engine/net/http.h"
 #include "game/playerdata/profile/profile_manager.h"
+#include "game/playerdata/profile/saved_profile.h"
 #include "game/playerdata/progress/progress_keys.h"
 
 namespace busline {
@@ -8,6 +9,7 @@ namespace {
 
 /// `kind` names the update in the log.
 Routine PostUpdate(std::string url, Json body, std::string kind) {
+    if (!IsProgressLinked()) co_return Log::Warning("Cannot update: the server's profile has not been fetched yet.");
     Log::Info("{} Update JSON: {}", ToUpper(kind), body.Text());
     Log::Info("Sending to: {}", url);
     const HttpReply reply = co_await Http::PostJson(url, body.Text());
@@ -37,9 +39,12 @@ void ProfileManager::UpdateSpecificFields(const ProfileFields& fields) {
 
     Json body = RequestFor(phoneNumber);
     if (!fields.name.empty()) body.Set("name", fields.name);
-    const std::pair<const char*, std::optional<int>> numbers[] = {
-        {"xp", fields.xp},       {"level", fields.level}, {"lastmission", fields.lastmission}, {"avatarindex", fields.avatarindex},
-        {"coins", fields.coins}, {"gems", fields.gems}};
+    const std::pair<const char*, std::optional<int>> numbers[] = {{"xp", fields.xp},
+                                                                  {"level", fields.level},
+                                                                  {"lastmission", fields.lastmission},
+                                                                  {"avatarindex", fields.avatarindex},
+                                                                  {"coins", fields.coins},
+                                                                  {"gems", fields.gems}};
     for (const auto& [member, number] : numbers) {
         if (number) body.Set(member, *number);
     }
@@ -52,11 +57,13 @@ void ProfileManager::UpdateArrayField(const std::string& fieldName, const IdList
 }
 
 void ProfileManager::UpdateAccessories(const std::string& category, const IdList& values) {
-    if (BeginListUpdate("UpdateAccessories", category)) UpdateAccessoryCategory(kPhoneNumber.Get(), true, category, values);
+    if (BeginListUpdate("UpdateAccessories", category))
+        UpdateAccessoryCategory(kPhoneNumber.Get(), true, category, values);
 }
 
 void ProfileManager::UpdateInterior(const std::string& category, const IdList& values) {
-    if (BeginListUpdate("UpdateInterior", category)) UpdateAccessoryCategory(kPhoneNumber.Get(), false, category, values);
+    if (BeginListUpdate("UpdateInterior", category))
+        UpdateAccessoryCategory(kPhoneNumber.Get(), false, category, values);
 }
 
 void ProfileManager::UpdateAccessoryCategory(const std::string& phoneNumber, bool isAccessories,

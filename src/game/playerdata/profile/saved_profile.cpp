@@ -20,7 +20,8 @@ Group LoadGroup(CategoryKey keyOf) {
 template <class Group>
 void SaveGroup(CategoryKey keyOf, const std::optional<Group>& group) {
     if (!group) return;
-    detail::ForEachField(*group, [&](std::string_view category, const IdList& ids) { SaveArray(keyOf(category), ids); });
+    detail::ForEachField(*group,
+                         [&](std::string_view category, const IdList& ids) { SaveArray(keyOf(category), ids); });
 }
 
 }  // namespace
@@ -71,6 +72,8 @@ ProfileDataV2 NewPlayerProfile(std::string phoneNumber, std::string name) {
             .accessories = AccessoriesData{},
             .interior = InteriorData{}};
 }
+
+bool IsProgressLinked() { return kSyncedNumber.Get() == kPhoneNumber.Get(); }
 
 std::string ProgressStamp(ProfileDataV2 profile) {
     profile.totaldistance = 0;  // The server keeps its own sum.

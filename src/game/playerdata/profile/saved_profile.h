@@ -13,6 +13,10 @@ ProfileDataV2 NewPlayerProfile(std::string phoneNumber, std::string name);
 /// The number that the saved progress belongs to. Under any other, the server's profile takes its place.
 inline const SavedKey<std::string> kSyncedNumber{"SyncedNumber"};
 
+/// False under a new number until the server has said whether it knows that player. Nothing may be uploaded before
+/// then: it would replace a profile that has not been fetched yet.
+bool IsProgressLinked();
+
 /// Equal for two profiles exactly when they hold the same progress.
 std::string ProgressStamp(ProfileDataV2 profile);
 /// Notes that the server holds this profile.
