@@ -61,7 +61,7 @@ void DescribeServices(CLI::App& app, OnlineSettings& online) {
 
 int Play(int argc, char** argv) {
     GameOptions options{
-        .dataFolder = DataHome() / "busline", .musicFolder = HomeFolder() / "Music", .seed = std::random_device{}()};
+        .dataFolder = DataHome() / "busline", .musicFolder = MusicFolder(), .seed = std::random_device{}()};
     CLI::App app("Busline: drive a bus around a tropical island.");
     DescribeCommon(app);
     DescribePlay(app, options);

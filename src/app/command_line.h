@@ -1,22 +1,11 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
-#include <filesystem>
+
+#include "app/user_folders.h"
 
 // What the two programs share.
 namespace busline {
-
-inline std::filesystem::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    return home ? home : ".";
-}
-
-/// Where the desktop's programs keep their data.
-inline std::filesystem::path DataHome() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    return dataHome && *dataHome ? dataHome : HomeFolder() / ".local/share";
-}
 
 /// `--version` and `--config`, and one line for whatever is wrong.
 inline void DescribeCommon(CLI::App& app) {
