@@ -67,6 +67,7 @@ struct BusArt {
     /// The bumpers, grill, mirrors and mud flaps that it is sold with, in the order of `kPartCategories`.
     std::vector<Model> stockParts;
 
+    int seatCount = 0;    ///< For passengers.
     Bounds collisionBox;  ///< The body, without wheels, mirrors or rack.
 };
 

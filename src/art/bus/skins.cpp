@@ -124,11 +124,15 @@ TexturePtr PaintRoof(const Livery& livery) {
     return MakeTexture(Svg(256, 512, elements), {.wrap = Wrap::Clamp});
 }
 
+/// Each bus starts at another livery, so that no two are sold in the same one.
+int LiveryNumber(BusKind kind, int index) { return (index + 2 * static_cast<int>(kind)) % kSkinCount; }
+
 }  // namespace
 
+std::string_view SkinId(BusKind kind, int index) { return Liveries().at(LiveryNumber(kind, index)).id; }
+
 const BusSkin& SkinOf(BusKind kind, int index) {
-    // Each bus starts at another livery, so that no two are sold in the same one.
-    const int livery = (index + 2 * static_cast<int>(kind)) % kSkinCount;
+    const int livery = LiveryNumber(kind, index);
     return *Cached(fmt::format("bus skin {} {}", static_cast<int>(kind), livery), [&] {
         const Livery& chosen = Liveries().at(livery);
         return std::make_shared<const BusSkin>(chosen.id, PaintBody(DesignOf(kind), chosen), PaintRoof(chosen));

@@ -16,6 +16,8 @@ struct BusSkin {
 
 /// Skin 0 is the one that the bus is sold in. Painted when first asked for, and kept. Any thread may ask.
 const BusSkin& SkinOf(BusKind kind, int index);
+/// Its id, without painting it.
+std::string_view SkinId(BusKind kind, int index);
 
 struct BusDesign;
 

@@ -13,4 +13,11 @@ const Shader* Shader::Find(std::string_view name) {
     return found == kShaders.end() ? nullptr : &*found;
 }
 
+bool Material::HasProperty(std::string_view property) const {
+    if (shader == shaders::kError) return false;
+    if (property == kBaseColorProperty) return true;
+    if (shader != shaders::kLit) return property == kMainTexProperty;
+    return property == kBaseMapProperty || property == kEmissionMapProperty;
+}
+
 }  // namespace busline

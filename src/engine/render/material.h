@@ -30,6 +30,13 @@ struct Shader {
 
 inline constexpr const char* kEmissionKeyword = "_EMISSION";
 inline constexpr const char* kNoHighlightsKeyword = "_SPECULARHIGHLIGHTS_OFF";  ///< Switches `gloss` off.
+inline constexpr const char* kMetallicKeyword = "_METALLICSPECGLOSSMAP";
+
+/// What the shaders call a material's colour and textures. `kLit` has a base map; the others a main texture.
+inline constexpr const char* kBaseColorProperty = "_BaseColor";
+inline constexpr const char* kBaseMapProperty = "_BaseMap";
+inline constexpr const char* kMainTexProperty = "_MainTex";
+inline constexpr const char* kEmissionMapProperty = "_EmissionMap";
 
 enum class Blend {
     Opaque,
@@ -49,7 +56,8 @@ struct Material {
     /// Added after lighting, times `emissionMap` if there is one, while `kEmissionKeyword` is on.
     Color emissionColor = kBlack;
     TexturePtr emissionMap;
-    float gloss = 0;  ///< 0..1: the sun's highlight and the sky's sheen on paint, glass and water.
+    TexturePtr metallicMap;  ///< Only stored: no shader reads it.
+    float gloss = 0;         ///< 0..1: the sun's highlight and the sky's sheen on paint, glass and water.
     Blend blend = Blend::Opaque;
     bool isDoubleSided = false;
     /// Wins over a surface that it lies on, the higher the more: road markings 1, shadows on them 2.
@@ -57,6 +65,8 @@ struct Material {
     std::set<std::string, std::less<>> keywords;
     /// What draws it: found by the name in `shader` when it is first drawn, and kept from then on.
     const Shader* boundShader = nullptr;
+
+    bool HasProperty(std::string_view property) const;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -24,10 +24,15 @@ void MeshRenderer::SetSharedMaterial(int slot, MaterialPtr material) {
 Material& MeshRenderer::MaterialInstance(int slot) {
     MaterialPtr& material = model.at(slot).material;
     if (!instances[slot]) {
+        originals[slot] = material;
         material = MakeMaterial(material ? *material : Material{});
         instances[slot] = material.get();
     }
     return *material;
+}
+
+const MaterialPtr& MeshRenderer::OriginalMaterial(int slot) const {
+    return instances.at(slot) ? originals.at(slot) : SharedMaterial(slot);
 }
 
 const Bounds& MeshRenderer::WorldBounds() const {

@@ -46,6 +46,8 @@ public:
     void SetSharedMaterial(int slot, MaterialPtr material);
     /// The slot's material, copied for this renderer alone the first time.
     Material& MaterialInstance(int slot = 0);
+    /// What the slot's instance was copied from; without an instance, its material.
+    const MaterialPtr& OriginalMaterial(int slot) const;
 
     const Bounds& WorldBounds() const;
     /// Whether the main camera has it in view.
@@ -61,6 +63,7 @@ private:
 
     Model model;
     std::vector<const Material*> instances;
+    std::map<int, MaterialPtr> originals;
     size_t listIndex = 0;
     mutable Bounds worldBounds;
     mutable bool areBoundsStale = true;

@@ -21,7 +21,7 @@ bool Control::IsInteractable() const { return interactable && IsActiveAndEnabled
 Color Control::ReactionTint() const {
     if (!interactable) return Grey(1, lockedAlpha);
     const float hover = GroupsAllowInteraction(Owner()) ? Level(IsHovered(), hoverChangedAt) : 0;
-    return Grey(Lerp(Lerp(1, hoverBrightness, hover), pressBrightness, Level(IsPressed(), pressChangedAt)));
+    return tint * Grey(Lerp(Lerp(1, hoverBrightness, hover), pressBrightness, Level(IsPressed(), pressChangedAt)));
 }
 
 float Control::ReactionScale() const {

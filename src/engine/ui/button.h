@@ -12,6 +12,7 @@ namespace busline {
 class Control : public UiComponent, public PointerHandler {
 public:
     bool interactable = true;
+    Color tint = kWhite;  ///< Over everything on and under it, while it is interactable.
     float hoverBrightness = 1.12f;
     float pressBrightness = 0.86f;
     float pressScale = 0.96f;

@@ -115,6 +115,11 @@ std::string LocalizedOr(std::string_view id, std::string_view fallback) {
     return isKnown ? Localized(id) : std::string(fallback);
 }
 
+std::string LocalizedIn(std::string_view language, std::string_view id) {
+    static const TextTable sinhalaTexts = LoadTextTable(kSinhala);
+    return TextOf(language == kSinhala ? sinhalaTexts : EnglishTexts(), id);
+}
+
 void TextLocalizer::UpdateText() {
     const LocalizationManager* manager = LocalizationManager::Instance();
     Label* label = Owner().Get<Label>();

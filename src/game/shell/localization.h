@@ -60,6 +60,8 @@ private:
 std::string Localized(std::string_view id);
 /// The same, with `fallback` for an ID that the table lacks.
 std::string LocalizedOr(std::string_view id, std::string_view fallback);
+/// The text in that language, whichever is the current one.
+std::string LocalizedIn(std::string_view language, std::string_view id);
 
 /// Shows the text of its ID, in the current language's font, on its object's `Label`. Without an ID it sets only
 /// the font.

@@ -7,18 +7,11 @@
 namespace busline {
 namespace {
 
-struct Tuning {
-    float mass;      ///< kg.
-    float torque;    ///< N·m.
-    float topSpeed;  ///< km/h.
-    float maxSteerAngle;
-};
-
 /// In the order of `art::BusKind`.
-constexpr Tuning kTunings[] = {
-    {.mass = 9500, .torque = 720, .topSpeed = 90, .maxSteerAngle = 42},
-    {.mass = 7500, .torque = 540, .topSpeed = 84, .maxSteerAngle = 40},
-    {.mass = 12000, .torque = 1020, .topSpeed = 98, .maxSteerAngle = 45},
+constexpr BusTuning kTunings[] = {
+    {.mass = 9500, .torque = 720, .topSpeed = 90, .maxSteerAngle = 42, .tank = 60},
+    {.mass = 7500, .torque = 540, .topSpeed = 84, .maxSteerAngle = 48, .tank = 80},
+    {.mass = 12000, .torque = 1020, .topSpeed = 98, .maxSteerAngle = 45, .tank = 110},
 };
 
 /// Lower than a real bus's, so that its tyres slide before it tips.
@@ -47,8 +40,10 @@ CarController::Wheel AddWheel(SceneObject& root, SceneObject& model, const art::
 
 }  // namespace
 
+const BusTuning& TuningOf(art::BusKind kind) { return kTunings[static_cast<int>(kind)]; }
+
 void AddBusChassis(const BusModel& bus, art::BusKind kind) {
-    const Tuning& tuning = kTunings[static_cast<int>(kind)];
+    const BusTuning& tuning = TuningOf(kind);
     const art::BusArt& art = *bus.art;
     SceneObject& root = *bus.root;
 

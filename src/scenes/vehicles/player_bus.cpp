@@ -126,7 +126,8 @@ BusModel BuildPlayerBus(SceneObject& root, art::BusKind kind) {
     AddDoors(bus);
     root.Add<Ostrel_AeroDynamics>();
     root.Add<AntiRolloverPD>();
-    root.Add<Ostrel_FuelTank>();
+    auto& tank = root.Add<Ostrel_FuelTank>();
+    tank.fuelTankCapacity = tank.fuelTankCapacityDefault = TuningOf(kind).tank;
     root.Add<PlayerCoins>();
     root.Add<PlayerSceneBinder>().SetUp();
     return bus;

@@ -5,6 +5,7 @@ namespace busline::art {
 namespace {
 
 constexpr float kRowPitch = 0.86f;
+constexpr int kSeatsPerBench = 2;
 constexpr float kStairWell = 0.6f;
 constexpr Color kFloor = Hex(0x4A5058);
 
@@ -92,7 +93,10 @@ std::vector<Vec3> BenchPlaces(const BusDesign& design) {
 void BuildSaloon(const BusDesign& design, BusArt& bus) {
     MeshBuilder mesh;
     AddFloor(mesh, design);
-    for (const Vec3 place : BenchPlaces(design)) AddBench(mesh, place, Upholstery(design.kind));
+    for (const Vec3 place : BenchPlaces(design)) {
+        AddBench(mesh, place, Upholstery(design.kind));
+        bus.seatCount += kSeatsPerBench;
+    }
     AddHandrails(mesh, design);
     Merge(bus.interior, {{mesh.Build(), MattPaint()}});
 }

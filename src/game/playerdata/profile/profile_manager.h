@@ -38,12 +38,12 @@ public:
 
     void UpdateSpecificFields(const ProfileFields& fields);
     void UpdateFieldsPartial(const ProfileFields& fields) { UpdateSpecificFields(fields); }
-    /// Each replaces one list on the server.
-    void UpdateArrayField(const std::string& fieldName, const IdList& values);
-    void UpdateAccessories(const std::string& category, const IdList& values);
-    void UpdateInterior(const std::string& category, const IdList& values);
-    void UpdateAccessoryCategory(const std::string& phoneNumber, bool isAccessories, const std::string& category,
-                                 const IdList& ids);
+    /// Each replaces one list on the server. The handle runs until the server has answered.
+    RoutineHandle UpdateArrayField(const std::string& fieldName, const IdList& values);
+    RoutineHandle UpdateAccessories(const std::string& category, const IdList& values);
+    RoutineHandle UpdateInterior(const std::string& category, const IdList& values);
+    RoutineHandle UpdateAccessoryCategory(const std::string& phoneNumber, bool isAccessories,
+                                          const std::string& category, const IdList& ids);
 
     /// Takes the endpoints document's addresses, where it has any, in place of the built-in ones.
     void RefreshURLsFromLinkManager();

@@ -51,25 +51,25 @@ void ProfileManager::UpdateSpecificFields(const ProfileFields& fields) {
     Start(PostUpdate(setProfileUrl, body, "Partial"));
 }
 
-void ProfileManager::UpdateArrayField(const std::string& fieldName, const IdList& values) {
-    if (!BeginListUpdate("UpdateArrayField", fieldName)) return;
-    Start(PostUpdate(setProfileUrl, RequestFor(kPhoneNumber.Get()).Set(fieldName, values), "Array"));
+RoutineHandle ProfileManager::UpdateArrayField(const std::string& fieldName, const IdList& values) {
+    if (!BeginListUpdate("UpdateArrayField", fieldName)) return {};
+    return Start(PostUpdate(setProfileUrl, RequestFor(kPhoneNumber.Get()).Set(fieldName, values), "Array"));
 }
 
-void ProfileManager::UpdateAccessories(const std::string& category, const IdList& values) {
-    if (BeginListUpdate("UpdateAccessories", category))
-        UpdateAccessoryCategory(kPhoneNumber.Get(), true, category, values);
+RoutineHandle ProfileManager::UpdateAccessories(const std::string& category, const IdList& values) {
+    if (!BeginListUpdate("UpdateAccessories", category)) return {};
+    return UpdateAccessoryCategory(kPhoneNumber.Get(), true, category, values);
 }
 
-void ProfileManager::UpdateInterior(const std::string& category, const IdList& values) {
-    if (BeginListUpdate("UpdateInterior", category))
-        UpdateAccessoryCategory(kPhoneNumber.Get(), false, category, values);
+RoutineHandle ProfileManager::UpdateInterior(const std::string& category, const IdList& values) {
+    if (!BeginListUpdate("UpdateInterior", category)) return {};
+    return UpdateAccessoryCategory(kPhoneNumber.Get(), false, category, values);
 }
 
-void ProfileManager::UpdateAccessoryCategory(const std::string& phoneNumber, bool isAccessories,
-                                             const std::string& category, const IdList& ids) {
+RoutineHandle ProfileManager::UpdateAccessoryCategory(const std::string& phoneNumber, bool isAccessories,
+                                                      const std::string& category, const IdList& ids) {
     const char* group = isAccessories ? "accessories" : "interior";
-    Start(PostUpdate(setProfileUrl, RequestFor(phoneNumber).Set(group, Json().Set(category, ids)), "Category"));
+    return Start(PostUpdate(setProfileUrl, RequestFor(phoneNumber).Set(group, Json().Set(category, ids)), "Category"));
 }
 
 }  // namespace busline
