@@ -4,6 +4,7 @@
 
 #include "engine/net/http.h"
 #include "engine/ui/ui.h"
+#include "game/garage/store/inventory.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
@@ -133,6 +134,23 @@ TEST_F(ProgressSync, ALateReplyDoesNotUndoASaveThatOvertookIt) {
     ReleaseReplies();
     EXPECT_TRUE(Profiles().IsProfileLoaded());
     EXPECT_EQ(kCoins.Get(), 1250);
+}
+
+TEST_F(ProgressSync, AStorePurchaseIsReadBackOnlyAfterItIsWritten) {
+    const size_t reads = line.Requests(kGetProfile).size();
+    const size_t writes = line.Requests(kSetProfile).size();
+    auto& shop = CreateObject("Shop").Add<GarageStoreController>();
+    shop.itemId = 205;
+    shop.coinCost = kCoins.Get();
+    line.Hold(kSetProfile);
+    shop.OnPressBuyOrEquip();
+    Await([&] { return line.Requests(kSetProfile).size() >= writes + 2; });
+    play->Step(10);
+    EXPECT_EQ(line.Requests(kGetProfile).size(), reads);
+    ReleaseReplies();
+    EXPECT_EQ(line.Requests(kGetProfile).size(), reads + 1);
+    EXPECT_THAT(Profiles().CurrentProfile().value().paints, ElementsAre(101, 205));
+    EXPECT_EQ(kCoins.Get(), 0);
 }
 
 TEST_F(ProgressSync, WithNothingUnsentTheServersChangesAreTaken) {

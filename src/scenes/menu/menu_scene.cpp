@@ -6,12 +6,12 @@
 #include "engine/render/camera.h"
 #include "game/menus/flow/panel_queue.h"
 #include "game/shell/boot/fader_cleanup.h"
+#include "scenes/garage/garage.h"
 #include "scenes/menu/map_downloads.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/online/update_banner_screen.h"
 #include "scenes/rewards/gifts_screen.h"
 #include "scenes/rewards/menu_rewards.h"
-#include "scenes/vehicles/bus_model.h"
 #include "scenes/world/environment.h"
 
 namespace busline {
@@ -40,12 +40,6 @@ SceneObject& AddCamera(Scene& scene) {
     return camera;
 }
 
-SceneObject& AddDisplayBus(Scene& scene) {
-    SceneObject& bus = scene.Create("Display Bus");
-    BuildBusModel(bus, art::BusKind::Route);
-    return bus;
-}
-
 /// Darkens the top of the view, so that every panel's header reads against the depot's roof.
 SceneObject& AddBackground(SceneObject& canvas) {
     auto background = ui::Page(canvas, "Background");
@@ -72,7 +66,7 @@ Menu StartMenu(Scene& scene) {
             .manager = manager,
             .liveData = object.Add<LiveDataUIBinder>(),
             .camera = AddCamera(scene),
-            .displayBus = AddDisplayBus(scene),
+            .displayBus = scene.Create("Display Bus"),
             .languageLayer = layer("Language"),
             .entryLayer = layer("Entry"),
             .welcomeLayer = layer("Welcome"),
@@ -85,6 +79,7 @@ void BuildMenuScene(Scene& scene) {
     menus::AddMainPanel(menu);
     menus::AddPlayFlow(menu);
     AddMapDownloads(menu);
+    AddGarage(menu);
     menus::AddQuitPopup(menu);
     AddUpdateBanner(scene);
     AddLevelRewards(menu);
@@ -94,7 +89,7 @@ SceneBuilder PrepareMenuScene(PrepareProgress&) {
     PrepareEnvironment();
     PrepareGiftsScreen();
     art::Depot();
-    art::Bus(art::BusKind::Route);
+    PrepareGarage();
     art::sounds::MenuTuneLoop();
     return BuildMenuScene;
 }

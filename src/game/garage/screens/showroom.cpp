@@ -1,0 +1,73 @@
+#include "game/garage/screens/showroom.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/garage/store/store_details.h"
+#include "game/playerdata/live/live_data_manager.h"
+
+namespace busline {
+namespace {
+
+constexpr float kFramingSharpness = 10;
+
+}  // namespace
+
+void GarageShowroom::OnCreate() { modifyButton->Clicked.Add(this, &GarageShowroom::Modify); }
+
+void GarageShowroom::OnFrame() {
+    if (garagePanel->IsActive() != isOpen) {
+        isOpen = !isOpen;
+        isOpen ? Open() : Close();
+    }
+    if (!isOpen) return store->carousel->SetIndexInstant(SelectedIndex());
+    FollowCarousel();
+    FollowCoins();
+    orbit->framingYaw =
+        Lerp(orbit->framingYaw, screens->IsUiHidden() ? 0 : framingYaw, Damp(kFramingSharpness, Time::Delta()));
+}
+
+void GarageShowroom::Open() {
+    menuView = orbit->Owner().WorldPose();
+    shownCoins = kCoins.Get();
+    screens->ShowFirstScreen();
+    orbit->framingYaw = 0;
+    orbit->SetEnabled(true);
+    orbit->ForceReset();
+}
+
+void GarageShowroom::Close() const {
+    orbit->SetEnabled(false);
+    orbit->Owner().SetPose(menuView);
+    if (auto* liveData = LiveDataManager::Instance()) liveData->OnBackFromGarage();
+}
+
+void GarageShowroom::Modify() const {
+    if (!IsOwnedServerId(ToServerId(store->CurrentIndex())) || store->carousel->IsSliding()) return;
+    if (store->CurrentIndex() != kActiveBusIndex.Get()) store->OnPrimaryActionClicked();
+    screens->OnClickModify();
+}
+
+void GarageShowroom::FollowCarousel() const {
+    const int shown = store->CurrentIndex();
+    for (int bus = 0; bus < std::ssize(shownWithBus); ++bus) SetAllActive(shownWithBus[bus], bus == shown);
+    const bool isOwned = IsOwnedServerId(ToServerId(shown));
+    const bool isSelected = isOwned && shown == SelectedIndex();
+    SetActive(priceTag, !isOwned);
+    SetActive(ownedTag, isOwned && !isSelected);
+    SetActive(selectedTag, isSelected);
+    modifyButton->interactable = isOwned;
+}
+
+/// Some shops write the saved coins and tell nobody, and the counters would take minutes to roll down a bus's price.
+void GarageShowroom::FollowCoins() {
+    const int before = std::exchange(shownCoins, kCoins.Get());
+    if (shownCoins == before) return;
+    if (shownCoins < before) Audio::Play(purchaseSound);
+    if (auto* liveData = LiveDataManager::Instance()) liveData->RefreshUI();
+}
+
+void GarageViewpoint::OnEnable() {
+    orbit->initialYaw = yaw;
+    orbit->ResetView();
+}
+
+}  // namespace busline

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/garage/screens/garage_ui.h"
+#include "game/garage/screens/orbit_camera.h"
+#include "game/garage/store/bus_store.h"
+
+namespace busline {
+
+/// Ties the garage to the depot around it. While the garage is open it has the camera and follows the carousel;
+/// otherwise the selected bus stands there. Its object stays active in both cases.
+class GarageShowroom : public Component {
+public:
+    Ref<SceneObject> garagePanel;
+    Ref<GarageUIManager> screens;
+    Ref<GarageBusStoreBinder> store;
+    Ref<GarageOrbitCamera> orbit;  ///< Disabled at first.
+    float framingYaw = 14;         ///< The orbit camera's, while the screens are shown.
+    ClipPtr purchaseSound;
+
+    std::vector<std::vector<Ref<SceneObject>>> shownWithBus;  ///< For each bus of the carousel.
+    Ref<SceneObject> priceTag, ownedTag, selectedTag;
+    Ref<Button> modifyButton;  ///< Only a bus that is owned can be modified, and doing so selects it.
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Open();
+    void Close() const;
+    void Modify() const;
+    void FollowCarousel() const;
+    void FollowCoins();
+    int SelectedIndex() const { return SelectedBusIndex(static_cast<int>(store->catalog.size())); }
+
+    bool isOpen = false;
+    Pose menuView;
+    int shownCoins = 0;
+};
+
+/// Swings the orbit camera round to what its screen or tab sells, whenever that opens.
+class GarageViewpoint : public Component {
+public:
+    Ref<GarageOrbitCamera> orbit;
+    float yaw = 0;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace busline
