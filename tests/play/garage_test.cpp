@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    static constexpr float kSettlingTime = 0.7f;
+    static constexpr float kSettlingTime = 1.1f;
 };
 
 SceneObject& ShownBus() { return FindFirst<Ostrel_VehicleUpgrade_PaintManager>()->Owner(); }
@@ -83,7 +83,7 @@ void ExpectEverythingBoughtOn(const SceneObject& bus) {
 TEST(Garage, WhatIsBoughtIsChargedOnceDrivenAndKept) {
     Shopper play({{"coins", 10000}});
     EXPECT_EQ(play.Spend({"NextBus", "BuyOrSelect", "BuyOrSelect"}), 3500);
-    EXPECT_TRUE(IsShown("6500") || IsShown("6,500"));
+    EXPECT_TRUE(IsShown("6500"));
     EXPECT_EQ(play.Spend({"GARAGE_MODIFY", "GARAGE_PAINT", "ITEM_FLAME", "BuyOrSave", "BuyOrSave", "Back"}), 400);
     EXPECT_EQ(play.Spend({"GARAGE_ACCESSORIES", "ITEM_BULL_BAR", "BuyOrSave", "BuyOrSave"}), 500);
     EXPECT_EQ(play.Spend({"GARAGE_STICKERS", "ITEM_STICKER_2", "BuyOrSave", "ITEM_STICKER_2", "BuyOrSave"}), 200);
@@ -158,11 +158,13 @@ TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
 }
 
 TEST(Garage, EveryScreenReadsWellInBothLanguages) {
-    for (const std::string language : {kEnglish, kSinhala}) {
-        Shopper play({{"coins", 30000}, {"Language", language}});
+    const std::pair<std::string, IVec2> displays[] = {
+        {kEnglish, {1280, 720}}, {kSinhala, {1280, 720}}, {kEnglish, {1680, 720}}, {kSinhala, {1024, 768}}};
+    for (const auto& [language, size] : displays) {
+        Shopper play({{"coins", 30000}, {"Language", language}}, size);
         const auto shoot = [&](const std::string& name, std::initializer_list<std::string_view> controls) {
             play.Press(controls);
-            play.Shot(fmt::format("garage-{}-{}", language, name));
+            play.Shot(fmt::format("garage-{}-{}-{}", language, size.x, name));
         };
         shoot("store-classic", {});
         shoot("store-tavrin", {"NextBus"});

@@ -28,8 +28,8 @@ GarageOrbitCamera& AddOrbit(const Menu& menu) {
     orbit.SetEnabled(false);
     orbit.target = menu.displayBus;
     orbit.uiRaycasters = {menu.panelLayer.GetInParents<Canvas>()};
-    orbit.distanceLimits = {10, art::DepotArt::kClearRadius};
-    orbit.distance = 13;
+    orbit.distanceLimits = {9, art::DepotArt::kClearRadius};
+    orbit.cam = menu.camera.Get<Camera>();
     orbit.initialPitch = 12;
     orbit.lookOffset = {0, 1.3f, 0};
     orbit.orbitSmooth = 0.12f;

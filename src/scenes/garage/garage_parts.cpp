@@ -15,10 +15,11 @@ Screen AddScreen(const Garage& garage, std::string name, const ui::Text& title) 
     return {page, AddHeader(garage.menu, page, title).Keys({Key::Escape})};
 }
 
-void LookFrom(const Garage& garage, SceneObject& page, float yaw) {
+void LookFrom(const Garage& garage, SceneObject& page, View view) {
     auto& viewpoint = page.Add<GarageViewpoint>();
     viewpoint.orbit = garage.showroom.orbit;
-    viewpoint.yaw = yaw;
+    viewpoint.yaw = view.yaw;
+    viewpoint.distance = view.distance;
 }
 
 ui::Widget<VerticalLayout> AddSheet(SceneObject& page) {
@@ -85,7 +86,7 @@ StoreDetails AddDetails(const Garage& garage, SceneObject& page) {
     auto title = ui::Title(words, "").TextSize(40).OneLine().Left();
     auto description = ui::Caption(words, "").Left();
     auto price = ui::Value(row).TextSize(40);
-    auto buy = ui::Button(row, "", "shopping_cart", ui::Main).Named("BuyOrSave").Width(280);
+    auto buy = ui::Button(row, "", "check", ui::Main).Named("BuyOrSave").Width(280);
     return {.detailsPanel = bar,
             .titleText = title,
             .descText = description,

@@ -27,11 +27,15 @@ void AddPaintScreen(const Garage& garage);
 void AddAccessoriesScreen(const Garage& garage);
 void AddInteriorScreen(const Garage& garage);
 
-/// Where the camera looks from. The doors are on the left.
-inline constexpr float kFrontQuarterYaw = 135;
-inline constexpr float kSideYaw = 116;
-inline constexpr float kFrontYaw = 158;
-inline constexpr float kRearYaw = 28;
+/// Where the camera looks from. Each holds the longest bus whole, on its door side.
+struct View {
+    float yaw, distance;
+};
+
+inline constexpr View kQuarterView{139, 15.2f};
+inline constexpr View kSideView{130, 16};
+inline constexpr View kFrontView{158, 13.2f};
+inline constexpr View kRearView{20, 13.2f};
 
 inline constexpr float kSheetWidth = 680;
 
@@ -42,7 +46,7 @@ struct Screen {
 };
 
 Screen AddScreen(const Garage& garage, std::string name, const ui::Text& title);
-void LookFrom(const Garage& garage, SceneObject& page, float yaw);
+void LookFrom(const Garage& garage, SceneObject& page, View view);
 /// The column down the right of a page.
 ui::Widget<VerticalLayout> AddSheet(SceneObject& page);
 /// The room that the sheet leaves for the bus.

@@ -50,7 +50,7 @@ struct Counter {
     Tabs& tabs;
 };
 
-GarageShelf& AddTab(const Counter& counter, int index, const std::string& title, float yaw) {
+GarageShelf& AddTab(const Counter& counter, int index, const std::string& title, View view) {
     auto face = ui::Shape(counter.tabBar, ui::kWellColor, {0, 0}, 16).Named(title);
     auto highlight = ui::Shape(face, ui::kControlColor, {0, 0}, 16).Fill();
     highlight->borderWidth = 3;
@@ -59,7 +59,7 @@ GarageShelf& AddTab(const Counter& counter, int index, const std::string& title,
 
     GarageShelf& shelf = AddShelf(counter.sheet);
     shelf.Owner().SetActive(false);
-    LookFrom(counter.garage, shelf.Owner(), yaw);
+    LookFrom(counter.garage, shelf.Owner(), view);
     counter.tabs.tabs.at(index) = {
         .id = title, .panel = shelf.Owner(), .tabButton = ui::Clickable(face), .buttonImage = highlight};
     return shelf;
@@ -70,7 +70,7 @@ void AddPartTab(const Counter& counter, art::PartCategory category) {
     const std::string name = catalog::CategoryName(category);
     const Ref<Ostrel_VehicleUpgrade_SpoilerManager> manager = counter.bus.parts[place];
     GarageShelf& shelf = AddTab(counter, kPartTabs[place], "GARAGE_" + ToUpper(name),
-                                category == art::PartCategory::MudFlaps ? kRearYaw : kFrontYaw);
+                                category == art::PartCategory::MudFlaps ? kRearView : kFrontView);
     std::vector<Ref<AccessoryChooseButton>> sellers;
     for (int variant = 0; variant < art::kPartVariantCount; ++variant) {
         const catalog::Item part = catalog::Part(category, variant);
@@ -113,9 +113,9 @@ void AddAccessories(const Garage& garage, SceneObject& page, const BusOutfit& bu
     const Counter counter{garage, bus, AddDetails(garage, page), sheet, ui::Grid(sheet, kTabSize, 3, 8), tabs};
     bus.decals->details = counter.details;
     for (const art::PartCategory category : art::kPartCategories) AddPartTab(counter, category);
-    StockDecals(AddTab(counter, Tabs::kNamePlateTab, "GARAGE_NAME_PLATES", kFrontYaw), bus.decals,
+    StockDecals(AddTab(counter, Tabs::kNamePlateTab, "GARAGE_NAME_PLATES", kFrontView), bus.decals,
                 DecalTarget::NamePlate, art::kRearStickerCount, art::kNamePlateCount);
-    StockDecals(AddTab(counter, Tabs::kRearStickerTab, "GARAGE_STICKERS", kRearYaw), bus.decals,
+    StockDecals(AddTab(counter, Tabs::kRearStickerTab, "GARAGE_STICKERS", kRearView), bus.decals,
                 DecalTarget::RearSticker, 0, art::kRearStickerCount);
 }
 
@@ -165,7 +165,7 @@ void AddCabinItem(const Garage& garage, SceneObject& sheet, art::CabinItem kind,
 void AddPaintScreen(const Garage& garage) {
     SceneObject& page = AddShop(garage, "PaintScreen", "GARAGE_PAINT");
     garage.screens.paintPanel = page;
-    LookFrom(garage, page, kSideYaw);
+    LookFrom(garage, page, kSideView);
     for (const BusOutfit& bus : garage.buses) AddSkins(garage, ForBus(garage, bus.kind, ui::Page(page, "Skins")), bus);
 }
 
@@ -180,7 +180,7 @@ void AddAccessoriesScreen(const Garage& garage) {
 void AddInteriorScreen(const Garage& garage) {
     SceneObject& page = AddShop(garage, "InteriorScreen", "GARAGE_INTERIOR");
     garage.screens.interiorPanel = page;
-    LookFrom(garage, page, kFrontYaw);
+    LookFrom(garage, page, kFrontView);
     SceneObject& sheet = AddSheet(page);
     SceneObject& refusal = AddRefusal(garage.popupLayer, "GARAGE_NO_COINS").popup;
     for (const art::CabinItem item : art::kCabinItems) AddCabinItem(garage, sheet, item, refusal);

@@ -90,7 +90,7 @@ void AddStoreScreen(const Garage& garage, BusCarouselLinearGO& carousel) {
     const auto [page, back] = AddScreen(garage, "StoreScreen", "MENU_GARAGE");
     back.OnClick(garage.menu.manager, &MenuManager::OnBackButtonClicked);
     garage.screens.garagePanel = page;
-    LookFrom(garage, page, kFrontQuarterYaw);
+    LookFrom(garage, page, kQuarterView);
 
     auto& store = page.Add<GarageBusStoreBinder>();
     store.carousel = carousel;
@@ -113,7 +113,7 @@ void AddModifyScreen(const Garage& garage) {
     const auto [page, back] = AddScreen(garage, "ModifyScreen", "GARAGE_MODIFY");
     back.OnClick(garage.screens, &GarageUIManager::OnClickBackFromModify);
     garage.screens.modifyPanel = page;
-    LookFrom(garage, page, kFrontQuarterYaw);
+    LookFrom(garage, page, kQuarterView);
 
     auto sheet = AddSheet(page);
     for (const art::BusKind kind : art::kBusKinds) AddBusTitle(garage, sheet, kind);

@@ -67,6 +67,12 @@ void GarageOrbitCamera::ResetView() {
     goal = {initialYaw, initialPitch, Limited((distanceLimits[0] + distanceLimits[1]) / 2)};
 }
 
+void GarageOrbitCamera::GlideTo(float yaw, float newDistance) {
+    initialYaw = yaw;
+    distance = newDistance;
+    goal = {initialYaw, initialPitch, Limited(distance)};
+}
+
 void GarageOrbitCamera::OnLateFrame() {
     if (!isInitialized || !target || !cam) return;
     if (!IsPointerOverUI()) HandleInput();

@@ -37,6 +37,8 @@ public:
 
     /// Glides to the initial angles, half-way between the distance limits.
     void ResetView();
+    /// Makes that the view that it starts with, and glides there.
+    void GlideTo(float yaw, float newDistance);
     /// Jumps to where it started.
     void ForceReset();
 

@@ -21,12 +21,21 @@ void GarageShowroom::OnFrame() {
     if (!isOpen) return store->carousel->SetIndexInstant(SelectedIndex());
     FollowCarousel();
     FollowCoins();
+    FrameBus();
+}
+
+void GarageShowroom::FrameBus() const {
+    // A narrow screen sees more above and below, so that the bus still fits beside the sheet.
+    const Vec2 room = Vec2{orbit->cam->PixelSize()} / Canvas::PixelsPerUnit();
+    const float halfHeight = std::tan(menuFieldOfView / 2 * kDegToRad) * room.y / Canvas::kReferenceSize.y;
+    orbit->cam->fieldOfView = 2 * std::atan(halfHeight) * kRadToDeg;
     orbit->framingYaw =
         Lerp(orbit->framingYaw, screens->IsUiHidden() ? 0 : framingYaw, Damp(kFramingSharpness, Time::Delta()));
 }
 
 void GarageShowroom::Open() {
     menuView = orbit->Owner().WorldPose();
+    menuFieldOfView = orbit->cam->fieldOfView;
     shownCoins = kCoins.Get();
     screens->ShowFirstScreen();
     orbit->framingYaw = 0;
@@ -37,6 +46,7 @@ void GarageShowroom::Open() {
 void GarageShowroom::Close() const {
     orbit->SetEnabled(false);
     orbit->Owner().SetPose(menuView);
+    orbit->cam->fieldOfView = menuFieldOfView;
     if (auto* liveData = LiveDataManager::Instance()) liveData->OnBackFromGarage();
 }
 
@@ -63,11 +73,6 @@ void GarageShowroom::FollowCoins() {
     if (shownCoins == before) return;
     if (shownCoins < before) Audio::Play(purchaseSound);
     if (auto* liveData = LiveDataManager::Instance()) liveData->RefreshUI();
-}
-
-void GarageViewpoint::OnEnable() {
-    orbit->initialYaw = yaw;
-    orbit->ResetView();
 }
 
 }  // namespace busline

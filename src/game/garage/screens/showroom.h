@@ -14,7 +14,7 @@ public:
     Ref<GarageUIManager> screens;
     Ref<GarageBusStoreBinder> store;
     Ref<GarageOrbitCamera> orbit;  ///< Disabled at first.
-    float framingYaw = 14;         ///< The orbit camera's, while the screens are shown.
+    float framingYaw = 11;         ///< The orbit camera's, while the screens are shown.
     ClipPtr purchaseSound;
 
     std::vector<std::vector<Ref<SceneObject>>> shownWithBus;  ///< For each bus of the carousel.
@@ -29,10 +29,12 @@ private:
     void Modify() const;
     void FollowCarousel() const;
     void FollowCoins();
+    void FrameBus() const;
     int SelectedIndex() const { return SelectedBusIndex(static_cast<int>(store->catalog.size())); }
 
     bool isOpen = false;
     Pose menuView;
+    float menuFieldOfView = 0;
     int shownCoins = 0;
 };
 
@@ -41,9 +43,10 @@ class GarageViewpoint : public Component {
 public:
     Ref<GarageOrbitCamera> orbit;
     float yaw = 0;
+    float distance = 0;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { orbit->GlideTo(yaw, distance); }
 };
 
 }  // namespace busline
