@@ -38,8 +38,9 @@ bool HillWorks::IsBridge(float along) const {
 
 void HillWorks::Plant(const std::vector<Prop>& specimens, Vec2 place, float scale) {
     const Prop& specimen = rng.Pick(specimens);
-    const Pose pose{land.On(place), Yaw(rng.Range(0, 360))};
     scale *= rng.Range(0.8f, 1.2f);
+    // Sunk so far that its downhill side still meets the ground.
+    const Pose pose{land.On(place) - kUp * (Length(land.SlopeAt(place)) * scale * 0.5f), Yaw(rng.Range(0, 360))};
     if (land.At(place).fromRoad > kNearRoad) {
         props.Place(specimen.Distant(), pose, scale);
     } else {

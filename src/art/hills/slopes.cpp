@@ -150,13 +150,11 @@ void PlantTree(HillWorks& works, const HillTrees& trees, Vec2 place) {
 
 void PlantVerge(HillWorks& works, Vec2 place) {
     const HillLand::Sample here = works.land.At(place);
-    if (here.fromWater < 2 || works.IsCleared(place)) return;
+    if (here.fromRoad < 7 || here.fromWater < 2 || works.IsCleared(place)) return;
     const float draw = works.rng.Value();
-    if (draw < 0.5f) return works.Plant(works.nursery.tufts, place, 1.3f);
-    if (here.fromRoad < 7.5f) return;
-    if (draw < 0.74f) return works.Plant(works.nursery.bushes, place);
-    if (draw < 0.8f) return works.Plant(works.nursery.boulders, place, works.rng.Range(0.5f, 1.3f));
-    if (draw < 0.85f && here.height < 30) works.Plant(works.nursery.bananas, place, 1.2f);
+    if (draw < 0.3f) return works.Plant(works.nursery.bushes, place);
+    if (draw < 0.36f) return works.Plant(works.nursery.boulders, place, works.rng.Range(0.5f, 1.3f));
+    if (draw < 0.41f && here.height < 30) works.Plant(works.nursery.bananas, place, 1.2f);
 }
 
 void AddPickersAndCrags(HillWorks& works, float along) {
