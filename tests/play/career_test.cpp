@@ -137,6 +137,7 @@ TEST(CityCareer, EachWayOutOfTheSummaryPaysExactlyOnce) {
     CareerDriver career(play);
     const auto leaveBy = [&](const Way& way) {
         SCOPED_TRACE(way.name);
+        ClearTheRoads();
         ASSERT_TRUE(career.DriveToSummary());
         const int before = kCoins.Get();
         if (way.first) {
@@ -163,6 +164,7 @@ TEST(CityCareer, FiveStarsTakeBriskDriving) {
         PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});
         ASSERT_TRUE(play.WaitForBoot());
         CareerDriver career(play);
+        ClearTheRoads();
         career.driver.cruiseSpeed = speed;
         ASSERT_TRUE(career.DriveToSummary());
         EXPECT_EQ(Logged(play, "Stars: ").back() == 5, isBest) << speed;

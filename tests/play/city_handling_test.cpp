@@ -17,8 +17,8 @@ struct EmptyCity : PlaySession {
         : PlaySession({.saved = ReturningPlayer({{"control_mode", controlMode}, {"DisableMissions_Map1", 1}}),
                        .scene = kCityMap}) {
         EXPECT_TRUE(WaitForBoot());
-        Physics::SetLayersCollide(Layer::Player, Layer::Traffic, false);
-        driver.yieldsToTraffic = false;
+        ClearTheRoads();
+        Step();
     }
 
     void PutBus(const Pose& pose, float kmh = 0) const {
@@ -97,7 +97,6 @@ TEST(CityHandling, ReachesAStopsBayInEveryControlMode) {
 
 TEST(CityHandling, TheDriverWaitsBehindAVehicleUntilItHasGone) {
     EmptyCity city;
-    city.driver.yieldsToTraffic = true;
     const art::Path route = TourOfStops(city.layout, Driver::Bus().WorldPose());
     SceneObject& van = AddBlock(route.PointAt(60) + kUp, Vec3{2}).Owner();
     van.SetLayer(Layer::Traffic);

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "kits/traffic/traffic_car.h"
 #include "kits/vehicle/scene_manager.h"
 
 namespace busline {
@@ -18,6 +19,8 @@ constexpr float kMostDebt = 0.08f;
 constexpr float kSteeringSlack = 0.015f;
 
 constexpr float kPlannedBraking = 2.2f;  ///< m/s².
+constexpr float kHardBraking = 5;
+constexpr float kNoseLength = 5;
 constexpr float kPlanLength = 60;
 constexpr float kPlanStep = 2;
 constexpr float kBendLength = 6;
@@ -51,8 +54,11 @@ float CurvatureAt(const art::Path& path, float along) {
            kDegToRad / kBendLength;
 }
 
-bool IsBlocked(const art::Path& path, float along) {
-    return !Physics::OverlapBox(path.PoseAt(along) * Pose{kUp}, kLaneSlice, {.layers = {Layer::Traffic}}).empty();
+/// A signal that changes when it is too late to stop is passed.
+bool IsBlocked(const art::Path& path, float along, float ahead) {
+    const bool canStop = ahead > kNoseLength + Speed() * Speed() / (2 * kHardBraking);
+    const QueryFilter filter{.layers = {Layer::Traffic, Civis::kStopLineLayer}, .findsTriggers = canStop};
+    return !Physics::OverlapBox(path.PoseAt(along) * Pose{kUp}, kLaneSlice, filter).empty();
 }
 
 }  // namespace
@@ -148,7 +154,7 @@ float Driver::SafeSpeed(const art::Path& path) const {
         speed = std::min(
             speed,
             ApproachSpeed(std::sqrt(cornerAcceleration / std::max(CurvatureAt(path, progress + ahead), 1e-4f)), ahead));
-        if (yieldsToTraffic && ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead))
+        if (yieldsToTraffic && ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead, ahead))
             return std::min(speed, ApproachSpeed(0, ahead - kFollowingDistance));
     }
     return speed;

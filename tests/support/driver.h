@@ -30,8 +30,8 @@ public:
     /// Waits for the controls, starts the engine unless it runs, and selects drive.
     [[nodiscard]] bool GetReady(float seconds = 30) const;
     /// Gets ready, drives the middle of the bus along the path, which begins near it, and stops within 2 m of the end.
-    /// It slows for bends and waits behind traffic. Being held by the game near the end counts as arriving.
-    /// False when it runs out of time.
+    /// It slows for bends and waits behind traffic and at signals. Being held by the game near the end counts as
+    /// arriving. False when it runs out of time.
     [[nodiscard]] bool Follow(const art::Path& path, float seconds = 300);
     /// The same, but lets go of the keys as soon as the condition holds; false when the path or the time ends first.
     [[nodiscard]] bool FollowUntil(const art::Path& path, const std::function<bool()>& condition, float seconds = 300);

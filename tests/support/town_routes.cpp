@@ -1,5 +1,7 @@
 #include "support/town_routes.h"
 
+#include "engine/core/find.h"
+
 namespace busline {
 namespace {
 
@@ -26,6 +28,10 @@ art::Path RouteIntoBay(const art::RoadNetwork& network, const Pose& from, std::s
     if (lanes.Length() > kPullInLength) route.Append(std::array{bay.TransformPoint(-kForward * kStraightLength)});
     route.Append(std::array{bay.position});
     return route;
+}
+
+void ClearTheRoads() {
+    for (const char* name : {"Traffic", "Railway"}) Destroy(FindNamed(name));
 }
 
 }  // namespace busline

@@ -1,6 +1,7 @@
 #include "scenes/maps/town.h"
 #include "scenes/missions/career.h"
 #include "scenes/missions/people.h"
+#include "scenes/traffic/town_traffic.h"
 
 namespace busline {
 
@@ -8,6 +9,8 @@ std::vector<TownFeature> TownFeatures() {
     return {
         PrepareCareer,
         PrepareTownPeople,
+        PrepareTraffic,
+        PrepareRailway,
     };
 }
 

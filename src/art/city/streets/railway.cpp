@@ -1,5 +1,6 @@
 #include "art/city/masonry.h"
 #include "art/city/town_works.h"
+#include "art/traffic/signals.h"
 #include "art/traffic/train.h"
 
 namespace busline::art {
@@ -27,7 +28,7 @@ Prop TrackPanel(bool isOnRoad) {
     return track;
 }
 
-/// Warning cross, lamps and a raised barrier, facing the traffic that comes along +z.
+/// Warning cross, dark lamps and the foot of a barrier, facing the traffic that comes along +z.
 Prop CrossingSignal() {
     Prop signal;
     AddRod(Painted(signal, kWhitewash), Vec3{0}, kUp * 4.2f, 0.08f);
@@ -37,15 +38,11 @@ Prop CrossingSignal() {
         mesh.Box(Vec3{0}, {1.9f, 0.3f, 0.03f}).Paint(kWhitewash).Box(Vec3{0}, {1.3f, 0.31f, 0.05f});
     }
     Trim(signal, kIron).Box({0, 2.7f, -0.1f}, {1.2f, 0.5f, 0.1f});
-    for (const float x : {-0.33f, 0.33f})
-        Trim(signal, kWarningRed).Tube({x, 2.7f, -0.1f}, {x, 2.7f, -0.2f}, 0.17f, 0.17f, 8);
-
-    AddBlock(Painted(signal, kBrass), Square({0, 1.2f}, 0.5f), 0, 1.2f);
-    const Vec3 stripe = Euler(0, 0, -10) * kUp * 0.8f;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 from = Vec3{0, 1.1f, 1.2f} + stripe * static_cast<float>(i);
-        AddRod(Painted(signal, i % 2 == 0 ? kWarningRed : kWhitewash), from, from + stripe, 0.09f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 lamp = kCrossingLampPlace * Vec3{side, 1, 1};
+        Trim(signal, Hex(0x701814)).Tube(lamp + kForward * 0.1f, lamp, 0.17f, 0.17f, 8);
     }
+    AddBlock(Painted(signal, kBrass), Square(ToPlan(kCrossingBarrierPivot), 0.5f), 0, 1.2f);
     signal.AddSolid({0, 2, 0.6f}, {0.4f, 4, 1.6f});
     return signal;
 }
@@ -95,7 +92,7 @@ void BuildRailway(TownWorks& works) {
     for (const RoadNetwork::LevelCrossing& crossing : works.network.levelCrossings) {
         for (const float yaw : {0.0f, 180.0f}) {
             const Pose approach{crossing.center, Yaw(yaw)};
-            works.scenery.Place(CrossingSignal(), approach * Pose{{-kRoadHalfWidth - 0.9f, 0, -6}});
+            works.scenery.Place(CrossingSignal(), approach * Pose{kCrossingSignalPlace});
             works.scenery.Place(AdvanceWarning(), approach * Pose{{-kRoadHalfWidth - 0.9f, 0, -32}});
         }
     }

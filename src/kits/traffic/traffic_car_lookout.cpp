@@ -1,0 +1,100 @@
+#include "kits/traffic/traffic_car.h"
+
+namespace busline::Civis {
+namespace {
+
+/// The rays find triggers for the sake of the stop lines, so they leave out the layer where all others lie.
+constexpr LayerMask kObstacles{Layer::Player, Layer::Traffic, kStopLineLayer, Layer::Props, Layer::Buildings};
+constexpr LayerMask kRoadUsers{Layer::Player, Layer::Traffic, kStopLineLayer};
+constexpr const char* kIgnoredTag = "SP";
+
+constexpr float kCrawlSpeed = 3;
+constexpr float kCrawlingRayLength = 4;
+constexpr float kRayLength = 6;
+
+constexpr float kForesight = 28;
+constexpr float kJunctionSpeed = 24;
+/// The driver is down to the junction's speed this far before the lane's end.
+constexpr float kJunctionApproach = 9;
+/// Foresight closes up to this gap and down to this speed; from there the obstacle rays take over.
+constexpr float kFollowingGap = 8;
+constexpr float kClosingSpeed = 12;
+
+constexpr float kJunctionRadius = 22;
+constexpr float kGiveWaySeconds = 4;
+constexpr float kGiveWayRange = 80;
+
+float SpeedAlong(const Collider& collider, Vec3 direction) {
+    const RigidBody* body = collider.Body();
+    return body ? std::max(Dot(body->Velocity(), direction), 0.0f) * kKmhPerMps : 0;
+}
+
+}  // namespace
+
+float TrafficCar::FixedRaycasts() {
+    mRayC1->SetLocalRotation(Yaw(steer));
+    mRayC2->SetLocalRotation(Yaw(steer));
+    const float length = speed < kCrawlSpeed ? kCrawlingRayLength : kRayLength;
+    const Vec3 left = mRayC1->Position();
+    const Vec3 right = mRayC2->Position();
+    std::optional<Hit> hit;
+    for (const Vec3 origin : {(left + right) / 2.0f, left, right}) {
+        hit = Physics::Raycast(origin, mRayC1->Forward(), length, {kObstacles, true, &Owner()});
+        if (hit) break;
+    }
+
+    behind = hit && hit->distance > 0 ? &hit->collider->Owner() : nullptr;
+    if (!hit || hit->collider->Owner().HasTag(kIgnoredTag)) return 0;
+    if (behind && speed < kStandingSpeed) NoteWhatHoldsIt(*behind);
+    return ObstacleBrake(speed, hit->distance);
+}
+
+void TrafficCar::NoteWhatHoldsIt(const SceneObject& obstacle) {
+    using enum StatusCar;
+    if (status != transitingNormally && status != bloked && status != crashed) return;
+    if (obstacle.Name() == kStopName) {
+        status = stoppedAtTrafficLights;
+    } else if (const auto* car = obstacle.GetInParents<TrafficCar>()) {
+        const bool isWaiting = car->status == stoppedAtTrafficLights || car->status == waitingForAnotherVehicleToPass;
+        status = isWaiting ? car->status : Undefined;
+    }
+}
+
+/// The obstacle rays are short and brake hard. Looking further down the lane lets the car ease off in good time.
+float TrafficCar::SpeedForRoadAhead() const {
+    if (currentNode == 0) return kJunctionSpeed;
+    const float toLaneEnd = Distance(atualWayScript->LastNode(sideAtual), Owner().Position());
+    const float forJunction = ApproachSpeed(kJunctionSpeed, std::max(toLaneEnd - kJunctionApproach, 0.0f));
+
+    const Vec3 nose = (mRayC1->Position() + mRayC2->Position()) / 2.0f;
+    const Vec3 far = atualWayScript->AvanceNode(sideAtual, currentNode, std::max(kForesight - distanceToNode, 0.0f));
+    const Vec3 direction = Normalized(far + kUp * mRayC1->LocalPosition().y - nose);
+    const float length = std::min(kForesight, toLaneEnd);
+    float fastest = forJunction;
+    // From the left corner too: a bus at its stop leaves the middle of the lane free.
+    for (const Vec3 origin : {nose, mRayC1->Position()}) {
+        const auto hit = Physics::Raycast(origin, direction, length, {kRoadUsers, true, &Owner()});
+        if (!hit) continue;
+        const float closing = ApproachSpeed(SpeedAlong(*hit->collider, direction), hit->distance - kFollowingGap);
+        fastest = std::min(fastest, std::max(closing, kClosingSpeed));
+    }
+    return fastest;
+}
+
+/// Whether the player's vehicle is moving through this junction, or soon will be, from another road.
+bool TrafficCar::IsPlayerCrossing() const {
+    const auto [from, to] = WayAcrossJunction();
+    const Vec3 middle = FromPlan((from + to) / 2.0f, Owner().Position().y);
+    const auto isCrossing = [&](const Collider* hull) {
+        const RigidBody* body = hull->Body();
+        if (!body || Length(body->Velocity()) * kKmhPerMps < kStandingSpeed) return false;
+        const Vec3 toJunction = middle - body->Owner().Position();
+        const bool isFollowing =
+            Dot(toJunction, Owner().Forward()) > 0 && Angle(body->Velocity(), Owner().Forward()) < 45;
+        const float closing = std::max(Dot(body->Velocity(), Normalized(toJunction)), 0.0f);
+        return !isFollowing && Length(toJunction) < kJunctionRadius + closing * kGiveWaySeconds;
+    };
+    return std::ranges::any_of(Physics::OverlapSphere(middle, kGiveWayRange, {.layers = {Layer::Player}}), isCrossing);
+}
+
+}  // namespace busline::Civis
