@@ -104,6 +104,9 @@ TEST(CityCareer, EightRoutesPayTheirDueAndTheChainStartsAgain) {
 
     EXPECT_FALSE(Driver::Car().IsEnabled());
     ASSERT_TRUE(play.ui.Click("MISSION_DRIVE_AGAIN"));
+    play.Run(0.2f);
+    EXPECT_TRUE(IsShown("Mission loaded!"));
+    play.Shot("career-restart");
     ASSERT_TRUE(career.DriveRoute());
     EXPECT_EQ(kLastMission.Get(), 1);
     EXPECT_THAT(play.log.Problems(Log::Level::Error), IsEmpty());
@@ -181,6 +184,7 @@ TEST(CityCareer, TheBannerLeadsFromTheFirstStopToTheNextInBothLanguages) {
         ASSERT_TRUE(career.WaitFor(State::Armed));
         play.Run(1);
         EXPECT_TRUE(IsShown(first) && IsShown("1/8"));
+        EXPECT_THAT(career.Manager().activeStartStop->Get<BusStopPassengers>()->Passengers(), SizeIs(3));
         shot("1-start");
 
         ASSERT_TRUE(career.PullIn());

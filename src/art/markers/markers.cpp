@@ -14,7 +14,7 @@ MaterialPtr LightOf(Color color) {
 void BakeFacets(MeshBuilder& mesh) {
     const Vec3 toLight = Normalized(Vec3{0.7f, 0.6f, 0.35f});
     mesh.Edit(0, [&](Vertex& vertex) {
-        vertex.color = Pack(Unpack(vertex.color).Shaded(0.86f + 0.2f * Dot(vertex.normal, toLight)));
+        vertex.color = Pack(Unpack(vertex.color).Shaded(1 + 0.14f * Dot(vertex.normal, toLight)));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/missions/career.h"
 
-#include "engine/physics/collider.h"
 #include "game/missions/stops/mission_triggers.h"
 #include "game/shell/route_localizer.h"
 #include "scenes/missions/mission_markers.h"
@@ -14,18 +13,11 @@ namespace {
 constexpr Vec3 kBayVolume{3, 4, 10};
 constexpr Vec3 kStartVolume{20, 8, 30};
 
-void AddTrigger(SceneObject& object, Vec3 size) {
-    BoxCollider& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = size;
-    volume.center = kUp * (size.y / 2);
-}
-
 void AddStops(Scene& scene, const art::RoadNetwork& network) {
     SceneObject& stops = scene.Create("BusStops");
     for (const art::RoadNetwork::Stop& plan : network.stops) {
         SceneObject& stop = stops.AddChild(plan.name.english, plan.pose.position, plan.pose.rotation);
-        AddTrigger(stop, kBayVolume);
+        AddTriggerBox(stop, kBayVolume);
         stop.Add<BusStop>().stopId = plan.id;
         AddStopPeople(stop, plan.platform);
     }
@@ -54,7 +46,7 @@ MissionDatabase& AddRoutes(SceneObject& object, const Town& town) {
 /// It surrounds the spawn point, so that the first stop has its crowd by the time the bus comes in sight of it.
 void AddStartTrigger(SceneObject& parent, const Pose& spawn) {
     SceneObject& start = parent.AddChild("MissionStartTrigger", spawn.position, spawn.rotation);
-    AddTrigger(start, kStartVolume);
+    AddTriggerBox(start, kStartVolume);
     start.Add<MissionStartTrigger>();
 }
 

@@ -11,16 +11,14 @@
 namespace busline {
 namespace {
 
-constexpr Vec3 kZoneSize{4, 8, 12};
+constexpr Vec3 kZoneSize{4, 4, 12};
 constexpr float kBarrierDistance = 12;
 constexpr float kGoalDistance = 36;
 constexpr int kBarrierStripes = 8;  ///< A metre each.
 
 SceneObject& AddZone(SceneObject& root, std::string_view name, float distance, Color color) {
     SceneObject& zone = root.AddChild(std::string(name), kForward * distance);
-    BoxCollider& volume = zone.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = kZoneSize;
+    AddTriggerBox(zone, kZoneSize);
     GlowingBay(color)(zone.AddChild("Bay"));
     return zone;
 }

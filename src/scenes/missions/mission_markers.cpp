@@ -11,6 +11,7 @@ namespace busline {
 namespace {
 
 constexpr Color kStartColor = Hex(0x3DFF7A);
+constexpr Color kArrowColor = Hex(0xFFE030);
 constexpr Vec2 kBayHalfSize{1.65f, 8};
 constexpr float kRingRadius = 1.6f;
 constexpr float kArrowLift = 1.2f;  ///< Clears the roof of the bus.
@@ -28,7 +29,7 @@ ObjectTemplate Shining(const char* name, Model model, float scale = 1) {
 }
 
 ObjectTemplate BobbingArrow() {
-    return [model = art::DownArrow(ui::kGold)](SceneObject& root) {
+    return [model = art::DownArrow(kArrowColor)](SceneObject& root) {
         root.SetName("StopArrow");
         root.Add<FloatingArrow>([](FloatingArrow& bob) {
             bob.floatSpeed = 3;
@@ -50,6 +51,13 @@ void AddStopArrow(SceneObject& parent) {
 }
 
 }  // namespace
+
+void AddTriggerBox(SceneObject& object, Vec3 size) {
+    BoxCollider& volume = object.Add<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = size;
+    volume.center = kUp * (size.y / 2);
+}
 
 ObjectTemplate GlowingBay(Color color) {
     return [fence = art::BayGlow(kBayHalfSize, color),

@@ -35,9 +35,7 @@ void AddLoadingPanel(SceneObject& canvas, MissionManager& manager) {
                      .Hidden();
     manager.missionLoadingPanel = panel;
     manager.loadingStatusText = ui::Body(panel, "").Bold().OneLine();
-    const ui::Progress bar = ui::ProgressBar(panel, {0, 16});
-    manager.loadingProgressBar = bar.track.Add<Slider>();
-    manager.loadingProgressBar->fill = bar.fill;
+    manager.loadingProgressBar = ui::LoadingBar(panel, {0, 16});
 }
 
 void AddAllCompletePanel(SceneObject& canvas, MissionManager& manager) {

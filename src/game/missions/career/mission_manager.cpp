@@ -1,7 +1,7 @@
 #include "game/missions/career/mission_manager.h"
 
 #include "engine/core/scenes.h"
-#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 #include "game/missions/nearest.h"
 #include "game/missions/passengers/bus_stop_passenger_spawner.h"
 #include "game/missions/passengers/bus_stop_passengers.h"
@@ -106,22 +106,22 @@ Routine MissionManager::InitializeAfterRegistry() {
         return BusStop::FirstWithId(route.startStopId) && BusStop::FirstWithId(route.endStopId);
     };
     SetActive(missionLoadingPanel, true);
-    ShowLoadingStatus("Loading mission...");
+    SetText(loadingStatusText, "Loading mission...");
     co_await NextFrame();
 
     for (int frame = 1; frame <= kStopWaitFrames && !isReady(); ++frame) {
         const float fraction = static_cast<float>(frame) / kStopWaitFrames;
-        if (frame % kFramesPerStatus == 0) ShowLoadingStatus("Loading mission... " + PercentText(fraction));
-        ShowLoadingProgress(fraction);
+        if (frame % kFramesPerStatus == 0) SetText(loadingStatusText, "Loading mission... " + PercentText(fraction));
+        SetValue(loadingProgressBar, fraction);
         co_await NextFrame();
     }
 
     if (isReady()) {
-        ShowLoadingStatus("Mission loaded! ✓");
+        SetText(loadingStatusText, "Mission loaded! ✓");
         co_await Seconds(kLoadedNoticeTime);
         InitRoute();
     } else {
-        ShowLoadingStatus("⚠️ Failed to load mission stops!");
+        SetText(loadingStatusText, "⚠️ Failed to load mission stops!");
         Log::Error("[MissionManager] Timed out waiting for stops. Missing: start({}), end({})", route.startStopId,
                    route.endStopId);
         co_await Seconds(kFailedNoticeTime);

@@ -32,7 +32,7 @@ public:
     Ref<MissionDatabase> missionDatabase;
     Ref<SceneObject> playerBus;  ///< This and the HUD are found by their tags.
     Ref<SceneObject> playerHUD;
-    std::string playerTag = "Player";
+    std::string playerTag = kPlayerTag;
     std::string hudTag = "HUD";
     Ref<MissionSummaryUI> summaryUI;
     Ref<RouteDisplay> minimapRoutes;  ///< Found by type.
@@ -135,8 +135,6 @@ private:
     void ToggleHUD(bool isShown);
 
     void ShowLoadingUI(bool show);
-    void ShowLoadingStatus(std::string status);
-    void ShowLoadingProgress(float fraction);
     Routine AnimateLoadingBar();
     void SpawnStartMarker();
     void SpawnEndMarker();

@@ -1,4 +1,5 @@
 #include "engine/device/device.h"
+#include "engine/ui/slider.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/summary/mission_summary_ui.h"
 #include "game/playerdata/ads/reward_ad_manager.h"
@@ -113,7 +114,7 @@ Routine MissionManager::ShowSummary(RouteRewards rewards, Ref<SceneObject> final
     const RouteData* next = RouteAt(currentRouteIndex + 1);
     const std::string nextEnd = next ? NameOr(BusStop::FirstWithId(next->endStopId), "") : "";
     const float nextKilometres = next ? NoticeKilometres(*next) : 0;
-    ShowLoadingProgress(1);
+    SetValue(loadingProgressBar, 1);
     co_await Seconds(kFullBarTime);
 
     ShowLoadingUI(false);

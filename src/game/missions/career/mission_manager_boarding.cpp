@@ -14,33 +14,15 @@ constexpr float kAutoBrakeTime = 0.5f;
 constexpr float kLastStepsTime = 0.3f;      ///< From the camera's turning back to the closing of the doors.
 constexpr float kStartRequestReach = 1.2f;  ///< Times `stopRadius`.
 
-void SpawnPassengersAt(const StopList& stops) {
+/// Has that part of each stop act, and logs it.
+template <class Part>
+void AtEachStop(const StopList& stops, void (Part::*act)(), std::string_view deed) {
     if (!stops) return;
     for (SceneObject* stop : *stops) {
-        auto* spawner = stop->Get<BusStopPassengerSpawner>();
-        if (!spawner) continue;
-        spawner->SpawnPassengers();
-        Log::Info("[MissionManager] Spawned passengers at: {}", stop->Name());
-    }
-}
-
-void StartBoardingAt(const StopList& stops) {
-    if (!stops) return;
-    for (SceneObject* stop : *stops) {
-        auto* queue = BusStopPassengers::Of(*stop);
-        if (!queue) continue;
-        queue->StartBoardingAll();
-        Log::Info("[MissionManager] Started boarding at: {}", stop->Name());
-    }
-}
-
-void DespawnPassengersAt(const StopList& stops) {
-    if (!stops) return;
-    for (SceneObject* stop : *stops) {
-        auto* spawner = stop->Get<BusStopPassengerSpawner>();
-        if (!spawner) continue;
-        spawner->DespawnPassengers();
-        Log::Info("[MissionManager] Despawned passengers at: {}", stop->Name());
+        Part* part = stop->GetInChildren<Part>(Inactive::Include);
+        if (!part) continue;
+        (part->*act)();
+        Log::Info("[MissionManager] {} at: {}", deed, stop->Name());
     }
 }
 
@@ -93,10 +75,10 @@ Routine MissionManager::StartMissionSequence() {
     state = MissionState::BoardingAtStart;
     kIsBoardingActive.Set(1);
     Log::Info("[MissionManager] 📢 Boarding started - camera should animate");
-    SpawnPassengersAt(startStops);
+    AtEachStop(startStops, &BusStopPassengerSpawner::SpawnPassengers, "Spawned passengers");
     co_await NextFrame();
 
-    StartBoardingAt(startStops);
+    AtEachStop(startStops, &BusStopPassengers::StartBoardingAll, "Started boarding");
     if (doorController) doorController->OpenAllDoors();
     co_await Seconds(startWaitTime);
 
@@ -111,7 +93,7 @@ Routine MissionManager::StartMissionSequence() {
 
 void MissionManager::Depart() {
     if (doorController) doorController->CloseAllDoors();
-    DespawnPassengersAt(startStops);
+    AtEachStop(startStops, &BusStopPassengerSpawner::DespawnPassengers, "Despawned passengers");
     DespawnStartMarker();
     SpawnEndMarker();
     ConfigureMinimapRoute();

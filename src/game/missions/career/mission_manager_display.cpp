@@ -29,24 +29,16 @@ Pose MarkerPose(const SceneObject& stop, Vec3 offset) { return {stop.Position() 
 void MissionManager::ShowLoadingUI(bool show) {
     SetActive(missionLoadingPanel, show);
     if (!show) return;
-    ShowLoadingStatus("Loading Mission Summary...");
-    ShowLoadingProgress(0);
-}
-
-void MissionManager::ShowLoadingStatus(std::string status) {
-    if (loadingStatusText) loadingStatusText->text = std::move(status);
-}
-
-void MissionManager::ShowLoadingProgress(float fraction) {
-    if (loadingProgressBar) loadingProgressBar->SetValue(fraction);
+    SetText(loadingStatusText, "Loading Mission Summary...");
+    SetValue(loadingProgressBar, 0);
 }
 
 Routine MissionManager::AnimateLoadingBar() {
     for (float elapsed = 0; elapsed < kBarFillTime; elapsed += Time::Delta()) {
-        ShowLoadingProgress(elapsed / kBarFillTime);
+        SetValue(loadingProgressBar, elapsed / kBarFillTime);
         co_await NextFrame();
     }
-    ShowLoadingProgress(kBarNearlyFull);
+    SetValue(loadingProgressBar, kBarNearlyFull);
 }
 
 void MissionManager::SpawnStartMarker() {

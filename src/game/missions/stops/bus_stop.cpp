@@ -1,7 +1,5 @@
 #include "game/missions/stops/bus_stop.h"
 
-#include "engine/physics/collider.h"
-#include "game/bus/player_tag.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/shell/route_localizer.h"
 
@@ -38,8 +36,7 @@ void BusStop::OnDisable() {
     if (stops->empty()) StopRegistry->erase(stopId);
 }
 
-void BusStop::OnTriggerEnter(Collider& other) {
-    if (!other.Owner().HasTag(kPlayerTag)) return;
+void BusStop::OnPlayerEnter() {
     const auto* manager = FindFirst<MissionManager>();
     const SceneObject* end = manager ? manager->GetCurrentEndPoint() : nullptr;
     const BusStop* endStop = end ? end->Get<BusStop>() : nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/core.h"
+#include "game/bus/player_trigger.h"
 
 namespace busline {
 
@@ -13,7 +14,7 @@ using StopList = std::shared_ptr<std::vector<Ref<SceneObject>>>;
 inline bool HasStops(const StopList& list) { return list && !list->empty(); }
 
 /// A place where routes start and end. Its object stands in the middle of the bay and bears the stop's English name.
-class BusStop : public Component {
+class BusStop : public PlayerTrigger {
 public:
     std::string stopId;  ///< Several stops may share one.
 
@@ -29,7 +30,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
 };
 
 /// Names the group that a stop belongs to.

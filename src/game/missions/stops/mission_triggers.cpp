@@ -1,7 +1,5 @@
 #include "game/missions/stops/mission_triggers.h"
 
-#include "engine/physics/collider.h"
-#include "game/bus/player_tag.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/crowds/bus_stop_peoples.h"
 
@@ -20,8 +18,8 @@ void MissionPassengerConnector::NotifyMissionStarted() {
     Log::Info("Mission started - passengers will now spawn at bus stops!");
 }
 
-void MissionStartTrigger::OnTriggerEnter(Collider& other) {
-    if (triggered || !other.Owner().HasTag(kPlayerTag)) return;
+void MissionStartTrigger::OnPlayerEnter() {
+    if (triggered) return;
     auto* manager = FindFirst<MissionManager>();
     if (!manager) return;
     manager->TryStartMission();
@@ -41,8 +39,8 @@ void MissionStartTrigger::NotifyPassengerSystem() {
     }
 }
 
-void MissionEndTrigger::OnTriggerEnter(Collider& other) {
-    if (completed || !other.Owner().HasTag(kPlayerTag)) return;
+void MissionEndTrigger::OnPlayerEnter() {
+    if (completed) return;
     if (const auto* manager = FindFirst<MissionManager>()) manager->OnMissionComplete();
     completed = true;
     Log::Info("Mission Completed: Player reached the destination.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "game/bus/player_trigger.h"
 
 namespace busline {
 
@@ -19,19 +20,19 @@ private:
 };
 
 /// Asks for the armed route to start and wakes the crowds, the first time that the bus enters its volume.
-class MissionStartTrigger : public Component {
+class MissionStartTrigger : public PlayerTrigger {
 public:
     static void NotifyPassengerSystem();
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
 
     bool triggered = false;
 };
 
 /// Logs the first time that the bus enters its volume.
-class MissionEndTrigger : public Component {
-    void OnTriggerEnter(Collider& other) override;
+class MissionEndTrigger : public PlayerTrigger {
+    void OnPlayerEnter() override;
 
     bool completed = false;
 };
