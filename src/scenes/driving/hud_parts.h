@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bus/controls/control_mode_selector.h"
 #include "scenes/driving/hud.h"
 #include "scenes/widgets/widgets.h"
 
@@ -19,6 +20,8 @@ void AddDrivingControls(DrivingHud& hud, const DrivingCameras& cameras);
 void AddSwitches(DrivingHud& hud);
 void AddGauges(SceneObject& parent);
 void AddRefuelPanel(SceneObject& parent);
+/// The choice of how to steer, and the list of keys.
+void AddControlsHelp(SceneObject& parent, ControlModeSelector& selector);
 void AddPause(DrivingHud& hud);
 
 }  // namespace busline::hud

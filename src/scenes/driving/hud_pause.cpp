@@ -43,6 +43,11 @@ void AddModeTabs(SceneObject& parent, ControlModeSelector& selector) {
 
 }  // namespace
 
+void AddControlsHelp(SceneObject& parent, ControlModeSelector& selector) {
+    AddModeTabs(parent, selector);
+    AddKeyList(parent);
+}
+
 void AddPause(DrivingHud& hud) {
     auto canvas = ui::Canvas(hud.canvas->Owner().GetScene(), "Pause Canvas", kPauseSortOrder);
     auto modal = ui::Modal(canvas, "PausePanel").Hidden();
@@ -58,8 +63,7 @@ void AddPause(DrivingHud& hud) {
     ui::Button(actions, "PAUSE_MENU", "home").OnClick(canvas.Add<LoadMenu2>(), &LoadMenu2::LoadMenuScene);
 
     auto help = ui::Column(sides, {.size = {816, 0}, .gap = 16});
-    AddModeTabs(help, canvas.Add<ControlModeSelector>());
-    AddKeyList(help);
+    AddControlsHelp(help, canvas.Add<ControlModeSelector>());
 
     hud.pausePanel = modal;
     hud.pause = ui::RoundButton(hud.canvas->Owner(), "pause", ui::Glass)

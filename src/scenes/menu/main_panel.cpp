@@ -1,3 +1,6 @@
+#include "game/menus/widgets/outline_pulses.h"
+#include "game/playerdata/links/disclaimer_link_toggle.h"
+#include "game/playerdata/profile/profile_labels.h"
 #include "scenes/menu/menu_panels.h"
 
 namespace busline::menus {
@@ -25,9 +28,9 @@ void AddPlayerCard(Menu& menu, SceneObject& page) {
                     .Tint(ui::kPanelColor)
                     .At(ui::kTopLeft, Vec2{ui::kMargin});
     ui::Clickable(card).OnClick(menu.manager, &MenuManager::ProfileBtnClicked);
-    ui::Picture(card, SpritePtr(), Vec2{kPortraitSize}).Named("Portrait")->cornerRadius = kFullyRound;
+    menu.portrait = AddPortrait(card, kPortraitSize);
     auto details = ui::Column(card, {.gap = 4}).Grow();
-    menu.liveData.nameTexts.push_back(ui::Body(details, "").Named("PlayerName").Bold().OneLine().Left().Height(48));
+    menu.liveData.nameTexts.push_back(ui::Body(details, "").Tagged(kPlayerNameTag).Bold().OneLine().Left().Height(48));
     AddLevelLine(menu, details);
 }
 
@@ -39,11 +42,16 @@ void AddTopRight(const Menu& menu, SceneObject& page) {
         .OnClick(menu.manager, &MenuManager::OpenQuitPopup);
 }
 
+Label& IconOf(SceneObject& button) { return *button.FindChild("Icon")->Get<Label>(); }
+
 void AddActions(const Menu& menu, SceneObject& page) {
     auto column = ui::Column(page, {.size = {kColumnWidth, 0}, .gap = 16}).At(ui::kBottomLeft, Vec2{ui::kMargin});
     const auto action = [&](const char* text, const char* icon, void (MenuManager::*open)()) {
-        ui::Button(column, text, icon, ui::Glass).Height(104).Left().Tint(ui::kPanelColor).OnClick(menu.manager, open);
+        auto button = ui::Button(column, text, icon, ui::Glass).Height(104).Left().Tint(ui::kPanelColor);
+        button.OnClick(menu.manager, open).Add<Outline>().distance = {3, 3};
+        ui::Widget(IconOf(button)).Size(72, 56).TextSize(56).Tint(ui::kGold);
     };
+    column.Add<MenuBeautyManager>().buttonsRoot = column;
     action("MENU_GARAGE", "garage", &MenuManager::GarageBtnClicked);
     action("MENU_LEADERBOARD", "emoji_events", &MenuManager::LeaderBoardClicked);
     action("MENU_SETTINGS", "settings", &MenuManager::SettingBtnClicked);
@@ -54,8 +62,21 @@ void AddActions(const Menu& menu, SceneObject& page) {
                     .At(ui::kBottomRight, Vec2{ui::kMargin})
                     .Keys({Key::Enter})
                     .OnClick(menu.manager, &MenuManager::OnPlayClicked);
-    Label& arrow = *play.Object().FindChild("Icon")->Get<Label>();
-    ui::Widget(arrow).Size(96, 96).TextSize(96);
+    ui::Widget(IconOf(play)).Size(96, 96).TextSize(96);
+    auto& glow = play.Add<Outline>();
+    glow.color = ui::kGold;
+    glow.distance = {12, 12};
+    play.Add<OutlineGlowPulse>();
+}
+
+void AddDisclaimer(const Menu& menu, SceneObject& page) {
+    auto card = ui::CardRow(page, {.size = {800, 0}, .padding = Padding{ui::kGap, 12}, .gap = 16})
+                    .Named("Disclaimer")
+                    .Tint(ui::kNavy.WithAlpha(0.72f))
+                    .At(ui::kBottom, {-20, ui::kMargin});
+    ui::Icon(card, "info", 40, ui::kMuted);
+    ui::Caption(card, "MENU_DISCLAIMER").Tint(kWhite).TextSize(24).Left().Grow();
+    menu.manager.Owner().Add<DisclaimerLinkToggle>().targetObject = card;
 }
 
 }  // namespace
@@ -66,6 +87,7 @@ void AddMainPanel(Menu& menu) {
     AddPlayerCard(menu, page);
     AddTopRight(menu, page);
     AddActions(menu, page);
+    AddDisclaimer(menu, page);
 }
 
 }  // namespace busline::menus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "game/menus/menu_manager.h"
 #include "game/playerdata/live/live_data_binders.h"
 #include "scenes/widgets/widgets.h"
@@ -16,6 +17,7 @@ struct Menu {
     MenuManager& manager;
     LiveDataUIBinder& liveData;  ///< Keeps the counters and names that are added to it up to date.
 
+    AudioSource& music;
     SceneObject& camera;
     SceneObject& displayBus;  ///< At the origin, facing along z.
 
@@ -28,6 +30,7 @@ struct Menu {
     /// On the main panel, for the `LevelUI`.
     Ref<Label> levelText, xpText;
     Ref<Slider> xpBar;
+    Ref<Image> portrait;
     /// The pictures of the cards whose maps are downloaded.
     Ref<SceneObject> offroadCard, rozuzoruCard;
 };

@@ -1,6 +1,9 @@
 #include "scenes/menu/menu_panels.h"
 
+#include "art/menu/menu_pictures.h"
 #include "game/menus/flow/back_and_quit.h"
+#include "game/menus/widgets/floating_squares.h"
+#include "game/menus/widgets/press_effects.h"
 
 namespace busline::menus {
 namespace {
@@ -8,12 +11,37 @@ namespace {
 /// The dimming reaches past the screen, which a panel that shrinks in a switch would otherwise bare.
 constexpr float kOverscan = -120;
 
+void BuildSquare(SceneObject& root) {
+    root.SetName("Square");
+    RectOf(root);
+    root.Add<CanvasGroup>();
+    ui::Shape(root, ui::kBlue.WithAlpha(0.35f), {0, 0}, 12).Fill();
+}
+
 }  // namespace
 
 Sheet AddSheet(const Menu& menu, std::string name, const ui::Text& title) {
     SceneObject& page = AddPanelPage(menu, std::move(name));
-    ui::Modal(page, "Dim").Fill(kOverscan);
+    auto dim = ui::Modal(page, "Dim").Tint(Hex(0x0E2247, 0.78f)).Fill(kOverscan);
+    dim.Add<UIFloatingSquaresLT>().squarePrefab = BuildSquare;
     return {page, AddHeader(menu, page, title)};
+}
+
+Sheet AddSideSheet(const Menu& menu, std::string name, const ui::Text& title) {
+    const Sheet sheet = AddSheet(menu, std::move(name), title);
+    sheet.back.OnClick(menu.manager, &MenuManager::OnBackButtonClicked);
+    return sheet;
+}
+
+ui::Widget<VerticalLayout> AddSheetPanel(SceneObject& page, Vec2 size) {
+    return ui::Panel(page, {.size = size}).At(ui::kCenter, kBelowHeader);
+}
+
+ui::Widget<Image> AddPortrait(SceneObject& parent, float diameter) {
+    auto portrait = ui::Picture(parent, art::AvatarPictures().front(), Vec2{diameter}).Named("Portrait");
+    portrait->cornerRadius = kFullyRound;
+    portrait->borderWidth = std::ceil(diameter / 48);
+    return portrait;
 }
 
 void AddQuitPopup(const Menu& menu) {
@@ -23,12 +51,16 @@ void AddQuitPopup(const Menu& menu) {
     backKey.menu = menu.manager;
     backKey.quitPanel = menu.manager.quitPanel = popup;
 
+    // The game ends only once the button's click has been heard.
+    auto& leave = popup.Add<DelayedButtonClick>();
+    leave.onDelayedClick.Add(&menu.manager, &MenuManager::OnConfirmQuit);
+
     auto panel = ui::Panel(popup, {.size = {760, 0}}).Tint(ui::kNavy);
     ui::Icon(panel, "directions_bus", 96, ui::kGold);
     ui::Title(panel, "QUIT_TITLE");
     ui::Caption(panel, "QUIT_HINT");
     ui::ButtonRow(panel, {{"QUIT_STAY", menu.manager, &MenuManager::CloseQuitPopup, ui::Main, "undo"},
-                          {"QUIT_LEAVE", menu.manager, &MenuManager::OnConfirmQuit, ui::Danger, "logout"}});
+                          {"QUIT_LEAVE", leave, &DelayedButtonClick::HandleClick, ui::Danger, "logout"}});
 }
 
 }  // namespace busline::menus

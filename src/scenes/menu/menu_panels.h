@@ -8,6 +8,13 @@ namespace busline::menus {
 void AddMainPanel(Menu& menu);
 /// Mode, city and weather.
 void AddPlayFlow(Menu& menu);
+void AddSettings(const Menu& menu);
+void AddProfile(const Menu& menu);
+void AddLeaderboard(const Menu& menu);
+void AddCoinPanel(const Menu& menu);
+void AddLanguagePanel(const Menu& menu);
+/// Asks for a name and a number, once.
+void AddEntryPanel(const Menu& menu);
 void AddQuitPopup(const Menu& menu);
 
 /// A panel's page that dims the depot, with a header. `back` is still to be connected.
@@ -17,5 +24,16 @@ struct Sheet {
 };
 
 Sheet AddSheet(const Menu& menu, std::string name, const ui::Text& title);
+/// A sheet whose back button leads to the main panel.
+Sheet AddSideSheet(const Menu& menu, std::string name, const ui::Text& title);
+
+/// From a page's centre to the centre of the room under its header.
+inline constexpr Vec2 kBelowHeader{0, (ui::kMargin - kHeaderHeight) / 2};
+ui::Widget<VerticalLayout> AddSheetPanel(SceneObject& page, Vec2 size);
+
+/// A round picture of an avatar: the first, until it is given another.
+ui::Widget<Image> AddPortrait(SceneObject& parent, float diameter);
+/// Named after the language, in its own script.
+ui::Widget<Button> AddLanguageCard(SceneObject& parent, std::string_view code);
 
 }  // namespace busline::menus

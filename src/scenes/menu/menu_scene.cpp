@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "art/depot/depot.h"
+#include "art/menu/menu_pictures.h"
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -50,6 +51,21 @@ SceneObject& AddBackground(SceneObject& canvas) {
     return background;
 }
 
+AudioSource& AddMusic(Scene& scene) {
+    auto& music = scene.Create("Menu Music").Add<AudioSource>();
+    music.clip = art::sounds::MenuTuneLoop();
+    music.loop = true;
+    return music;
+}
+
+/// Tells of a load or a save of the profile without standing in the player's way.
+void AddSyncNotice(const Menu& menu) {
+    auto notice = ui::Pill(ui::Canvas(menu.scene, "Sync Canvas", Menu::kPanelsSortOrder)).Named("SyncNotice");
+    ui::Icon(notice, "cloud_sync", 36, ui::kBlue);
+    menu.liveData.views.loadingText = ui::Caption(notice, "").OneLine();
+    menu.liveData.views.loadingPanel = notice.At(ui::kTop, {0, 48}).Hidden();
+}
+
 Menu StartMenu(Scene& scene) {
     SceneObject& object = scene.Create("MenuManager");
     object.Add<MenuSceneCleanup>();
@@ -65,6 +81,7 @@ Menu StartMenu(Scene& scene) {
     return {.scene = scene,
             .manager = manager,
             .liveData = object.Add<LiveDataUIBinder>(),
+            .music = AddMusic(scene),
             .camera = AddCamera(scene),
             .displayBus = scene.Create("Display Bus"),
             .languageLayer = layer("Language"),
@@ -76,10 +93,17 @@ Menu StartMenu(Scene& scene) {
 void BuildMenuScene(Scene& scene) {
     AddDepot(scene);
     Menu menu = StartMenu(scene);
+    AddSyncNotice(menu);
     menus::AddMainPanel(menu);
     menus::AddPlayFlow(menu);
     AddMapDownloads(menu);
     AddGarage(menu);
+    menus::AddSettings(menu);
+    menus::AddProfile(menu);
+    menus::AddLeaderboard(menu);
+    menus::AddCoinPanel(menu);
+    menus::AddLanguagePanel(menu);
+    menus::AddEntryPanel(menu);
     menus::AddQuitPopup(menu);
     AddUpdateBanner(scene);
     AddLevelRewards(menu);
@@ -90,6 +114,8 @@ SceneBuilder PrepareMenuScene(PrepareProgress&) {
     PrepareGiftsScreen();
     art::Depot();
     PrepareGarage();
+    art::Bus(art::BusKind::Route);
+    art::PrepareMenuPictures();
     art::sounds::MenuTuneLoop();
     return BuildMenuScene;
 }

@@ -1,3 +1,4 @@
+#include "art/menu/menu_pictures.h"
 #include "game/menus/flow/card_focus_controller.h"
 #include "game/menus/flow/environment_selection_ui.h"
 #include "scenes/menu/menu_panels.h"
@@ -5,9 +6,13 @@
 namespace busline::menus {
 namespace {
 
+using art::CardScene;
+
 constexpr int kStepCount = 3;
 constexpr float kWordsHeight = 184;
 constexpr float kBorder = 6;
+/// The part of its picture that a card out of focus has room for.
+constexpr Rect kNarrowCrop{{0.193f, 0}, {0.807f, 1}};
 
 /// One step of the way to a drive.
 struct Step {
@@ -42,7 +47,11 @@ Step AddStep(const Menu& menu, int index, const std::string& name, const char* t
 }
 
 /// `id` names the card and its title; its line of explanation is `id`_HINT.
-ui::Widget<Button> AddCard(CardFocusController& row, const std::string& id) {
+ui::Widget<Button> AddCard(CardFocusController& row, const std::string& id, CardScene scene) {
+    const SpritePtr whole = art::CardPicture(scene);
+    auto middle = std::make_shared<Sprite>(*whole);
+    middle->uv = kNarrowCrop;
+
     auto slot = ui::Node(row.Owner(), id);
     auto content = ui::Page(slot, "Content");
     auto border = ui::Shape(content, kClear, {0, 0}, ui::kRadius + kBorder).Named("Border").Fill();
@@ -62,7 +71,9 @@ ui::Widget<Button> AddCard(CardFocusController& row, const std::string& id) {
                          .subLettra = ui::Caption(words, id + "_HINT").Height(88),
                          .borderImage = border,
                          .borderOutline = glow,
-                         .cardImage = picture});
+                         .cardImage = picture,
+                         .smallSprite = middle,
+                         .largeSprite = whole});
     return ui::Clickable(slot);
 }
 
@@ -71,10 +82,11 @@ void AddModeStep(Menu& menu) {
     const Step step = AddStep(menu, 0, "ModePanel", "MODE_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnBackButtonClicked);
     step.next.OnClick(manager, &MenuManager::OnModeNext);
-    int index = 0;
-    for (const char* id : {"MODE_CAREER", "MODE_OFFROAD", "MODE_CITY"}) {
-        AddCard(step.cards, id).OnClick(manager, [&manager, card = index++] { manager.SelectModeIndex(card); });
-    }
+    AddCard(step.cards, "MODE_CAREER", CardScene::Career).OnClick(manager, [&manager] { manager.SelectModeIndex(0); });
+    AddCard(step.cards, "MODE_OFFROAD", CardScene::Offroad).OnClick(manager, [&manager] {
+        manager.SelectModeIndex(1);
+    });
+    AddCard(step.cards, "MODE_CITY", CardScene::FreeDrive).OnClick(manager, [&manager] { manager.SelectModeIndex(2); });
     manager.modeSelection = step.sheet.page;
     manager.modeCards = step.cards;
     manager.onModeSelected = {[&manager] { manager.OnSelectCareerMode(); },
@@ -88,9 +100,10 @@ void AddCityStep(Menu& menu) {
     const Step step = AddStep(menu, 1, "CityPanel", "CITY_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnCityBack);
     step.next.OnClick(manager, &MenuManager::OnCityNext);
-    AddCard(step.cards, "CITY_MAP1").OnClick(manager, &MenuManager::OnCity_Map1);
-    AddCard(step.cards, "CITY_ROZUZORU").OnClick(manager, &MenuManager::OnCity_Rozuzoru);
-    AddCard(step.cards, "CITY_GREATER_ROZUZORU").OnClick(manager, &MenuManager::OnCity_GreaterRozuzoru);
+    AddCard(step.cards, "CITY_MAP1", CardScene::Sirigama).OnClick(manager, &MenuManager::OnCity_Map1);
+    AddCard(step.cards, "CITY_ROZUZORU", CardScene::Rozuzoru).OnClick(manager, &MenuManager::OnCity_Rozuzoru);
+    AddCard(step.cards, "CITY_GREATER_ROZUZORU", CardScene::GreaterRozuzoru)
+        .OnClick(manager, &MenuManager::OnCity_GreaterRozuzoru);
     manager.citySelection = step.sheet.page;
     manager.cityCards = step.cards;
     menu.rozuzoruCard = step.cards.cards[2].cardImage->Owner();
@@ -101,10 +114,15 @@ void AddWeatherStep(const Menu& menu) {
     const Step step = AddStep(menu, 2, "WeatherPanel", "WEATHER_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnEnvironmentBack);
     step.next.OnClick(manager, &MenuManager::OnEnvironmentConfirm);
-    int index = 0;
-    for (const char* id : {"WEATHER_SUNNY", "WEATHER_RAINY", "WEATHER_NIGHT"}) {
-        AddCard(step.cards, id).OnClick(manager, [&manager, card = index++] { manager.SelectEnvironmentIndex(card); });
-    }
+    AddCard(step.cards, "WEATHER_SUNNY", CardScene::Sunny).OnClick(manager, [&manager] {
+        manager.SelectEnvironmentIndex(0);
+    });
+    AddCard(step.cards, "WEATHER_RAINY", CardScene::Rainy).OnClick(manager, [&manager] {
+        manager.SelectEnvironmentIndex(1);
+    });
+    AddCard(step.cards, "WEATHER_NIGHT", CardScene::Night).OnClick(manager, [&manager] {
+        manager.SelectEnvironmentIndex(2);
+    });
     auto& request = manager.Owner().Add<EnvironmentSelectionUI>();
     manager.envUI = request;
     manager.environmentSelection = step.sheet.page;

@@ -33,6 +33,9 @@ void BusLeaderBoardUI::OnCreate() {
 }
 
 void BusLeaderBoardUI::OnEnable() {
+    if (auto* manager = BusLeaderBoardManager::Instance()) manager->LoadPlayerStats();
+    UpdatePersonalRankUI();
+    GetPlayerRank();
     FetchAndShowMyDetails();
     RefreshLeaderboard();
 }

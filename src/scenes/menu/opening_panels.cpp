@@ -1,0 +1,81 @@
+#include "game/menus/profile/identity_rules.h"
+#include "game/menus/profile/input_field_manager.h"
+#include "game/menus/profile/profile_entry_manager.h"
+#include "game/menus/widgets/press_effects.h"
+#include "game/playerdata/links/online_settings.h"
+#include "game/shell/language_buttons.h"
+#include "scenes/menu/menu_panels.h"
+
+namespace busline::menus {
+namespace {
+
+ui::Widget<TextField> AddField(SceneObject& panel, const char* placeholder, const char* icon, int limit) {
+    auto row = ui::Row(panel, {.gap = 16});
+    ui::Icon(row, icon, 48, ui::kGold);
+    auto field = ui::TextField(row, placeholder).Grow();
+    field->characterLimit = limit;
+    return field;
+}
+
+SceneObject& AddVeil(Scene& scene) {
+    return ui::Shape(ui::Canvas(scene, "Veil Canvas", Menu::kQuitSortOrder), ui::kNavy).Named("Veil").Fill().Hidden();
+}
+
+}  // namespace
+
+ui::Widget<Button> AddLanguageCard(SceneObject& parent, std::string_view code) {
+    const bool isSinhala = code == kSinhala;
+    const char* name = isSinhala ? "සිංහල" : "English";
+    auto card = ui::Card(parent, {.size = {400, 336}, .gap = 0}).Named(name);
+    ui::Heading(card, ui::Literal(isSinhala ? "අ" : "A")).TextSize(128).Tint(ui::kGold).Height(200);
+    ui::Title(card, ui::Literal(name)).Height(80);
+    return ui::Clickable(card);
+}
+
+void AddLanguagePanel(const Menu& menu) {
+    auto popup = ui::Modal(menu.languageLayer, "LanguagePanel").Hidden();
+    menu.manager.languageSelectorCanvas = popup;
+    auto panel = ui::Panel(popup);
+    ui::Title(panel, ui::Literal("Choose your language<br>ඔබේ භාෂාව තෝරන්න"));
+    auto row = ui::Row(panel);
+    for (const char* code : {kEnglish, kSinhala}) {
+        auto card = AddLanguageCard(row, code).OnClick(menu.manager, &MenuManager::OnLanguageConfirmed);
+        auto& choice = card.Add<LanguageButton>();
+        choice.languageCode = code;
+        choice.menuManager = menu.manager;
+        auto& rim = card.Add<Outline>();
+        rim.color = ui::kGreen;
+        rim.distance = {4, 4};
+        card.Add<UIButtonOutlineAnimator>();
+    }
+}
+
+void AddEntryPanel(const Menu& menu) {
+    auto& entry = menu.manager.Owner().Add<ProfileEntryManager>();
+    entry.menuPanel = menu.manager.menuPanel;
+    entry.loginPanel = ui::Page(menu.entryLayer, "EntryPanel").Hidden();
+    entry.anim = AddVeil(menu.scene);
+    entry.LoadingBar = menu.liveData.views.loadingPanel;
+
+    // Beside the bus, not in front of it.
+    auto panel = ui::Panel(*entry.loginPanel, {.size = {760, 0}, .gap = 16}).At(ui::kLeft, {ui::kMargin, 0});
+    ui::Picture(panel, "logo", {504, 132});
+    ui::Title(panel, "ENTRY_TITLE");
+    auto name = AddField(panel, "ENTRY_NAME", "person", kLongestPlayerName).Named("NameField");
+    // With room for one digit too many, so that a number is refused and never silently cut.
+    auto number = AddField(panel, "ENTRY_NUMBER", "phone", kLongestPhoneNumber + 1).Named("NumberField");
+    ui::Caption(panel, "ENTRY_WHY").Left();
+    ui::Caption(panel, ui::Literal(onlineSettings->serverUrl)).Plain().OneLine().Tint(ui::kBlue).Left();
+    entry.refusalText = ui::Caption(panel, "").Named("Refusal").Bold().Tint(Hex(0xFF8A8E)).Height(48);
+    ui::Button(panel, "ENTRY_START", "check", ui::Main).OnClick(entry, &ProfileEntryManager::SubmitEntry);
+    entry.playerNameInput = name;
+    entry.playerNumberInput = number;
+
+    auto& numberPad = number.Add<InputFieldManager>();
+    numberPad.rectBG = panel.Transform();
+    number->Focused.Add(&numberPad, &InputFieldManager::OpenKeyboard);
+    number->Submitted.Add(&entry, [&entry] { entry.SubmitEntry(); });
+    name->Submitted.Add(&entry, [&entry, number] { entry.After(0, [number] { number->Focus(); }); });
+}
+
+}  // namespace busline::menus
