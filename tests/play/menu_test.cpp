@@ -118,6 +118,12 @@ TEST_F(Menu2, EveryChoiceReachesTheWorldSceneAsItsRequest) {
     }
 }
 
+TEST_F(Menu2, AMapThatIsNotDownloadedIsRefused) {
+    Open();
+    Click({"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
+    EXPECT_TRUE(IsShown("Please download this map first!") && CanClick("MENU_DRIVE"));
+}
+
 TEST_F(Menu2, AFreeDriveBootsWithoutMissions) {
     Open();
     Click({"MENU_PLAY", "MODE_CITY", "MENU_NEXT", "MENU_NEXT", "MENU_DRIVE"});

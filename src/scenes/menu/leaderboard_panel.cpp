@@ -33,12 +33,12 @@ void BuildEntry(SceneObject& root) {
 void AddColumnHeads(SceneObject& list) {
     auto heads = ui::Row(list, {.size = {0, 40}, .padding = Padding{ui::kMargin, 0}, .gap = 16});
     ui::Caption(heads, "BOARD_DRIVER").Left().Grow();
-    for (const char* text : {"HUD_LEVEL", "COINS_TITLE", "BOARD_DISTANCE"}) {
+    for (const char* text : {"HUD_LEVEL", "BOARD_EARNED", "BOARD_DISTANCE"}) {
         ui::Caption(heads, text).OneLine().Right().Width(kFigureWidth);
     }
 }
 
-StandingView AddPersonalPanel(SceneObject& parent, const char* title) {
+StandingView AddPersonalPanel(SceneObject& parent, const char* title, const char* coinsTitle) {
     StandingView view;
     auto panel = ui::Panel(parent, {.padding = ui::kGap, .gap = 8}).Named(title).Grow();
     ui::Caption(panel, title).Left();
@@ -55,7 +55,7 @@ StandingView AddPersonalPanel(SceneObject& parent, const char* title) {
         return ui::Value(line, "–");
     };
     view.rankText = addLine("BOARD_RANK");
-    view.coinsText = addLine("COINS_TITLE");
+    view.coinsText = addLine(coinsTitle);
     view.distanceText = addLine("BOARD_DISTANCE");
     return view;
 }
@@ -88,8 +88,8 @@ void AddLeaderboard(const Menu& menu) {
     board.statusText = ui::Caption(status, "").Tint(ui::kGold).OneLine();
 
     auto side = ui::Column(sides, {.size = {kSideWidth, kListSize.y}});
-    board.myPanel = AddPersonalPanel(side, "BOARD_ON_SERVER");
-    board.savedPanel = AddPersonalPanel(side, "BOARD_ON_DEVICE");
+    board.myPanel = AddPersonalPanel(side, "BOARD_ON_SERVER", "BOARD_EARNED");
+    board.savedPanel = AddPersonalPanel(side, "BOARD_ON_DEVICE", "COINS_TITLE");
     ui::Button(side, "BOARD_REFRESH", "refresh")
         .OnClick(board, &BusLeaderBoardUI::RefreshLeaderboard)
         .OnClick(board, &BusLeaderBoardUI::FetchAndShowMyDetails)

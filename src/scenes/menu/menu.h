@@ -11,7 +11,7 @@ namespace busline {
 struct Menu {
     /// A popup over the panels takes a canvas of its own between these two.
     static constexpr int kPanelsSortOrder = 10;
-    static constexpr int kQuitSortOrder = 400;
+    static constexpr int kQuitSortOrder = 600;
 
     Scene& scene;
     MenuManager& manager;

@@ -114,7 +114,6 @@ SceneBuilder PrepareMenuScene(PrepareProgress&) {
     PrepareGiftsScreen();
     art::Depot();
     PrepareGarage();
-    art::Bus(art::BusKind::Route);
     art::PrepareMenuPictures();
     art::sounds::MenuTuneLoop();
     return BuildMenuScene;

@@ -9,6 +9,9 @@
 namespace busline::menus {
 namespace {
 
+/// Over the panels and every popup.
+constexpr int kVeilSortOrder = 1000;
+
 ui::Widget<TextField> AddField(SceneObject& panel, const char* placeholder, const char* icon, int limit) {
     auto row = ui::Row(panel, {.gap = 16});
     ui::Icon(row, icon, 48, ui::kGold);
@@ -18,7 +21,7 @@ ui::Widget<TextField> AddField(SceneObject& panel, const char* placeholder, cons
 }
 
 SceneObject& AddVeil(Scene& scene) {
-    return ui::Shape(ui::Canvas(scene, "Veil Canvas", Menu::kQuitSortOrder), ui::kNavy).Named("Veil").Fill().Hidden();
+    return ui::Shape(ui::Canvas(scene, "Veil Canvas", kVeilSortOrder), ui::kNavy).Named("Veil").Fill().Hidden();
 }
 
 }  // namespace
@@ -57,8 +60,8 @@ void AddEntryPanel(const Menu& menu) {
     entry.anim = AddVeil(menu.scene);
     entry.LoadingBar = menu.liveData.views.loadingPanel;
 
-    // Beside the bus, not in front of it.
-    auto panel = ui::Panel(*entry.loginPanel, {.size = {760, 0}, .gap = 16}).At(ui::kLeft, {ui::kMargin, 0});
+    // On the right, where it leaves the front of the bus in view.
+    auto panel = ui::Panel(*entry.loginPanel, {.size = {760, 0}, .gap = 16}).At(ui::kRight, {ui::kMargin, 0});
     ui::Picture(panel, "logo", {504, 132});
     ui::Title(panel, "ENTRY_TITLE");
     auto name = AddField(panel, "ENTRY_NAME", "person", kLongestPlayerName).Named("NameField");

@@ -20,7 +20,10 @@ void BuildPanel(SceneObject& root) {
     auto update = ui::Button(panel, ui::Literal("UPDATE"), "system_update", ui::Main).Named("Update");
     item.updateButton = update;
     item.updateButtonText = update.Part<Label>();
-    item.closeButton = ui::RoundButton(panel, "close").Named("CloseBanner").At(ui::kTopRight, {-ui::kGap, -ui::kGap});
+    item.closeButton = ui::RoundButton(panel, "close")
+                           .Named("CloseBanner")
+                           .At(ui::kTopRight, {-ui::kGap, -ui::kGap})
+                           .Keys({Key::Escape});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/menus/settings/settings_tabs.h"
 
+#include "game/effects/motion.h"
+
 namespace busline {
 namespace {
 
@@ -7,16 +9,6 @@ CanvasGroup& Unlock(SceneObject& page, bool isUnlocked) {
     auto& group = page.GetOrAdd<CanvasGroup>();
     group.interactable = group.blocksRaycasts = isUnlocked;
     return group;
-}
-
-/// In real time; the first step is taken at once.
-Routine Glide(float from, float to, float duration, std::function<void(float)> apply) {
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::RealDelta();
-        apply(Lerp(from, to, elapsed / duration));
-        co_await NextFrame();
-    }
-    apply(to);
 }
 
 }  // namespace
@@ -49,15 +41,17 @@ void SettingsTabs::OpenTab(int index) {
 
 Routine SettingsTabs::FadePage(Ref<SceneObject> page, bool isShown) const {
     page->SetActive(true);
-    const Ref<CanvasGroup> group = Unlock(*page, isShown);
-    co_await Glide(group->alpha, isShown ? 1 : 0, fadeDuration, [group](float alpha) { group->alpha = alpha; });
+    CanvasGroup& group = Unlock(*page, isShown);
+    const auto fade = [&group, from = group.alpha, isShown](float t) { group.alpha = Lerp(from, isShown ? 1 : 0, t); };
+    if (fadeDuration > 0) co_await fx::Animate(page, fadeDuration, fade);
+    if (!page) co_return;
+    fade(1);
     page->SetActive(isShown);
 }
 
 Routine SettingsTabs::Punch(Ref<SceneObject> button) const {
-    const auto setScale = [button](float scale) { button->SetLocalScale(scale); };
-    co_await Glide(1, punchScale, punchTime, setScale);
-    co_await Glide(punchScale, 1, punchTime, setScale);
+    co_await fx::Animate(button, punchTime, [&](float t) { button->SetLocalScale(Lerp(1, punchScale, t)); });
+    co_await fx::Animate(button, punchTime, [&](float t) { button->SetLocalScale(Lerp(punchScale, 1, t)); });
 }
 
 }  // namespace busline

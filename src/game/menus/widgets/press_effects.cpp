@@ -1,5 +1,7 @@
 #include "game/menus/widgets/press_effects.h"
 
+#include "game/effects/motion.h"
+
 namespace busline {
 namespace {
 
@@ -9,17 +11,10 @@ constexpr float kSinkTime = 0.12f;
 }  // namespace
 
 void UIPressScale::StartTween(Vec3 target, float duration, const Curve& curve) {
-    if (IsActiveAndEnabled()) Restart(tween, TweenScale(target, duration, curve));
-}
-
-Routine UIPressScale::TweenScale(Vec3 target, float duration, Curve curve) const {
-    const Vec3 start = Owner().LocalScale();
-    for (float t = 0; t < 1 && duration > 0;) {
-        t += Time::RealDelta() / duration;
-        Owner().SetLocalScale(LerpUnclamped(start, target, curve.Evaluate(t)));
-        co_await NextFrame();
-    }
-    Owner().SetLocalScale(target);
+    if (!IsActiveAndEnabled()) return;
+    Restart(tween, fx::Animate(Owner(), duration, [this, start = Owner().LocalScale(), target, curve](float t) {
+                Owner().SetLocalScale(t < 1 ? LerpUnclamped(start, target, curve.Evaluate(t)) : target);
+            }));
 }
 
 void UIButtonToggleVisual::OnCreate() {

@@ -25,7 +25,6 @@ private:
     void OnPointerUp(const PointerEvent&) override { StartTween(baseScale, tweenOut, easeOut); }
     void OnPointerExit(const PointerEvent&) override { StartTween(baseScale, tweenOut, easeOut); }
     void StartTween(Vec3 target, float duration, const Curve& curve);
-    Routine TweenScale(Vec3 target, float duration, Curve curve) const;
 
     Vec3 baseScale{1};
     RoutineHandle tween;
