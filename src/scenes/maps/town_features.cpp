@@ -1,5 +1,6 @@
 #include "scenes/maps/town.h"
 #include "scenes/missions/career.h"
+#include "scenes/missions/minimap/minimap.h"
 #include "scenes/missions/people.h"
 #include "scenes/traffic/town_traffic.h"
 
@@ -11,6 +12,7 @@ std::vector<TownFeature> TownFeatures() {
         PrepareTownPeople,
         PrepareTraffic,
         PrepareRailway,
+        PrepareMinimap,
     };
 }
 

@@ -7,6 +7,7 @@
 #include "art/city/town_art.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
+#include "game/missions/guidance/waypoint_graph.h"
 #include "game/shell/chunks/chunk_authoring.h"
 #include "game/shell/chunks/chunk_loader.h"
 #include "game/shell/chunks/city_chunk_manager.h"
@@ -91,7 +92,7 @@ void AddMarkers(Scene& scene, const art::RoadNetwork& network) {
     AddBusMarkers(scene, network.spawn, network.ResetMarkers());
     SceneObject& waypoints = scene.Create("WayPoints");
     for (const Vec3 point : network.Waypoints()) {
-        waypoints.AddChild(fmt::format("WayPoint {}", waypoints.Children().size()), point).SetTag("WayPoint");
+        waypoints.AddChild(fmt::format("WayPoint {}", waypoints.Children().size()), point).SetTag(kWaypointTag);
     }
 }
 

@@ -110,7 +110,7 @@ void PreparePlayerBus(art::BusKind kind) {
 }
 
 BusModel BuildPlayerBus(SceneObject& root, art::BusKind kind) {
-    root.SetName("Bus");
+    root.SetName(kPlayerBusName);
     root.SetTag(kPlayerTag);
     root.SetLayer(Layer::Player);
     const BusModel bus = BuildBusModel(root, kind);

@@ -1,7 +1,8 @@
 #include "game/missions/career/next_stop_banner.h"
 
-#include "engine/ui/canvas.h"
+#include "game/bus/controls/shown_with_hud.h"
 #include "game/shell/localization.h"
+#include "kits/minimap/route_display.h"
 
 namespace busline {
 namespace {
@@ -13,10 +14,12 @@ constexpr int kDistanceStep = 5;
 
 void NextStopBanner::OnLateFrame() {
     const SceneObject* stop = Destination();
-    panel->SetActive(stop && IsHudShown());
+    panel->SetActive(stop && IsHudShown(missionManager->playerHUD));
     if (!panel->IsActiveSelf()) return;
 
-    const float distance = Distance(missionManager->playerBus->Position(), stop->Position());
+    const RouteDisplay* route = missionManager->minimapRoutes;
+    const float straight = Distance(missionManager->playerBus->Position(), stop->Position());
+    const float distance = route ? route->DistanceLeft().value_or(straight) : straight;
     const char* heading = missionManager->IsMissionActive() ? "MISSION_NEXT_STOP" : "MISSION_PULL_IN";
     if (distance < arrivalDistance) heading = "MISSION_STOP_IN_BAY";
     headingText->text = fmt::format("{}  ·  {} {}/{}", Localized(heading), Localized("MISSION_ROUTE"),
@@ -32,12 +35,6 @@ SceneObject* NextStopBanner::Destination() const {
         case MissionManager::MissionState::DrivingToEnd: return missionManager->GetCurrentEndPoint();
         default: return nullptr;
     }
-}
-
-bool NextStopBanner::IsHudShown() const {
-    const SceneObject* hud = missionManager->playerHUD;
-    const Canvas* canvas = hud ? hud->GetInParents<Canvas>() : nullptr;
-    return canvas && canvas->IsEnabled() && hud->IsActive() && GroupAlpha(*hud) > 0;
 }
 
 }  // namespace busline

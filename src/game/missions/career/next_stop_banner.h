@@ -18,7 +18,6 @@ public:
 private:
     void OnLateFrame() override;
     SceneObject* Destination() const;
-    bool IsHudShown() const;
 };
 
 }  // namespace busline

@@ -1,0 +1,121 @@
+#include "game/missions/guidance/mission_minimap_marker.h"
+
+#include "engine/core/core.h"
+#include "game/missions/guidance/polyline.h"
+
+namespace busline {
+namespace {
+
+constexpr const char* kPlatform = "Desktop";
+constexpr float kUnderTheBus = 1e-3f;
+constexpr float kLeastWorldSize = 1e-4f;
+constexpr int kFramesBetweenLogs = 120;
+
+}  // namespace
+
+bool MissionMinimapMarker::Search::IsDue(float interval) {
+    if (Time::Now() < nextTime) return false;
+    nextTime = Time::Now() + interval;
+    return true;
+}
+
+void MissionMinimapMarker::OnCreate() {
+    if (!minimapRect) return Log::Error("[MissionMinimapMarker] minimapRect is NOT assigned in Inspector!");
+    if (!markerRect && autoCreateMarker) {
+        markerRect = RectOf(minimapRect->Owner().AddChild("MissionMarker"));
+        markerRect->SetSizeDelta(markerSize);
+        auto& image = markerRect->Owner().Add<Image>();
+        image.sprite = defaultMarkerSprite;
+        image.color = markerColor;
+        image.isTouchTarget = false;
+    }
+    if (markerRect) PrepareMarker();
+}
+
+void MissionMinimapMarker::PrepareMarker() {
+    SceneObject& marker = markerRect->Owner();
+    if (!marker.Get<Image>()) marker.Add<Image>().color = markerColor;
+    marker.Get<Image>()->SetEnabled(true);
+    if (bringToFront) marker.SetAsLastSibling();
+    fade = marker.GetOrAdd<CanvasGroup>();
+    fade->interactable = fade->blocksRaycasts = false;
+    fade->alpha = 0;
+    marker.SetActive(true);
+}
+
+void MissionMinimapMarker::OnEnable() {
+    managerSearch = playerSearch = {};
+    searchStartTime = Time::Now();
+    FindMissionManager();
+    FindPlayer();
+}
+
+bool MissionMinimapMarker::HasTimedOut(Search& search, const char* wanted) const {
+    if (Time::Now() - searchStartTime <= searchTimeout) return false;
+    if (!std::exchange(search.hasWarned, true))
+        Log::Warning("[MissionMinimapMarker] {} not found after timeout", wanted);
+    return true;
+}
+
+void MissionMinimapMarker::FindMissionManager() {
+    if (missionManager || HasTimedOut(managerSearch, "MissionManager")) return;
+    missionManager = FindOnTagged<MissionManager>(kMissionManagerTag);
+    if (!missionManager) missionManager = FindFirst<MissionManager>(Inactive::Include);
+}
+
+void MissionMinimapMarker::FindPlayer() {
+    if (player || HasTimedOut(playerSearch, "Player")) return;
+    if (!playerTag.empty()) player = FindWithTag(playerTag);
+    if (!player && useNameAsBackup && !playerName.empty()) player = FindNamed(playerName);
+}
+
+void MissionMinimapMarker::OnLateFrame() {
+    ApplyPlatformDefaults();
+    if (!missionManager && managerSearch.IsDue(missionManagerSearchInterval)) FindMissionManager();
+    if (!player && playerSearch.IsDue(playerSearchInterval)) FindPlayer();
+    if (!fade) return;
+
+    const bool isGuiding = minimapRect && markerRect && player && missionManager && missionManager->IsMissionActive();
+    const SceneObject* stop = isGuiding ? missionManager->GetCurrentEndPoint() : nullptr;
+    fade->alpha = stop ? 1 : 0;
+    if (stop) PlaceMarker(stop->Position());
+}
+
+void MissionMinimapMarker::PlaceMarker(Vec3 stop) const {
+    const Vec3 offset = Flat(stop - player->Position());
+    if (Length(offset) < kUnderTheBus) {
+        markerRect->SetAnchoredPosition({0, 0});
+        return markerRect->Owner().SetLocalRotation(kNoRotation);
+    }
+    const Vec2 toward = Normalized(ToPlan(player->InverseTransformDirection(Normalized(offset))));
+    const float side = std::min(minimapRect->Size().x, minimapRect->Size().y);
+    const float radius =
+        std::min(Length(offset) * side / std::max(minimapWorldSize, kLeastWorldSize), side / 2 - edgePadding);
+    const Vec2 signs = Signs();
+    markerRect->SetAnchoredPosition(toward * signs * radius);
+    markerRect->Owner().SetLocalEuler({0, 0, -Heading(FromPlan(toward)) * signs.x * signs.y});
+
+    if (debugLogging && Time::Frame() % kFramesBetweenLogs == 0) {
+        Log::Info("[Minimap] Platform: {} | InvertX: {}, InvertY: {} | FX: {}, FY: {} | Pos: {}", kPlatform,
+                  BoolText(invertX), BoolText(invertY), signs.x, signs.y, PointText(markerRect->AnchoredPosition()));
+    }
+}
+
+Vec2 MissionMinimapMarker::Signs() const {
+    const Vec3 scale = autoDetectUiFlip ? minimapRect->Owner().WorldScale() : Vec3{1};
+    return {invertX ? -Sign(scale.x) : Sign(scale.x), invertY ? -Sign(scale.y) : Sign(scale.y)};
+}
+
+void MissionMinimapMarker::ApplyPlatformDefaults() {
+    if (!usePlatformDefaults) return;
+    invertX = androidInvertX;
+    invertY = androidInvertY;
+}
+
+void MissionMinimapMarker::ResetToPlatformDefaults() {
+    ApplyPlatformDefaults();
+    Log::Info("[MinimapMarker] Platform: {} | Reset to defaults - X:{}, Y:{}", kPlatform, BoolText(invertX),
+              BoolText(invertY));
+}
+
+}  // namespace busline

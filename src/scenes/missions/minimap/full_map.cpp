@@ -1,0 +1,102 @@
+#include "engine/core/find.h"
+#include "game/bus/player_tag.h"
+#include "game/shell/localization.h"
+#include "kits/minimap/ui_line_renderer.h"
+#include "scenes/missions/minimap/map_parts.h"
+
+namespace busline::map {
+namespace {
+
+/// Over the HUD and the notices of the map, under the pause panel.
+constexpr int kFullMapSortOrder = 55;
+constexpr float kSideWidth = 400;
+constexpr float kBadgeSize = 44;
+constexpr float kMarkerSize = 64;
+constexpr float kRouteWidth = 10;
+/// Metres of land shown beyond the outermost roads, which leaves room for the stops' names.
+constexpr Vec2 kLandAround{95, 55};
+
+ui::Text InOwnLanguage(const art::PlaceName& name) {
+    const LocalizationManager* language = LocalizationManager::Instance();
+    return ui::Literal(language && language->IsSinhala() ? name.sinhala : name.english);
+}
+
+Rect AreaOfRoads(const art::RoadNetwork& network) {
+    Bounds roads;
+    for (const art::Path& kerb : network.kerbs) {
+        for (const Vec3 point : kerb.Points()) roads.Include(point);
+    }
+    return {ToPlan(roads.min) - kLandAround, ToPlan(roads.max) + kLandAround};
+}
+
+/// 1 above the stop or -1 below it: away from the nearest other stop, so that their names do not meet.
+float NameSide(const art::RoadNetwork& network, const art::RoadNetwork::Stop& stop) {
+    const auto& nearest = *std::ranges::min_element(network.stops, {}, [&](const art::RoadNetwork::Stop& other) {
+        return &other == &stop ? kFloatMax : Distance(other.pose.position, stop.pose.position);
+    });
+    return Sign(stop.pose.position.z - nearest.pose.position.z);
+}
+
+void PinStops(MapView& view, const art::RoadNetwork& network) {
+    for (const art::RoadNetwork::Stop& stop : network.stops) {
+        auto badge = StopBadge(view.Owner(), kBadgeSize);
+        badge.Add<MapPin>().place = stop.pose.position;
+        ui::Caption(badge, InOwnLanguage(stop.name))
+            .Tint(kWhite)
+            .Bold()
+            .OneLine()
+            .Outlined(4)
+            .At(ui::kCenter, {0, NameSide(network, stop) * kBadgeSize});
+    }
+}
+
+void AddChart(SceneObject& parent, const Town& town, RouteDisplay& route) {
+    auto view = TownView(parent, town, ui::kRadius).Fill();
+    view->framedArea = AreaOfRoads(town.network);
+    route.view = view;
+    route.line = AddLine(view, "RouteLine", kRouteColor, kRouteWidth);
+    PinFuelStations(view, kBadgeSize);
+    PinStops(view, town.network);
+
+    auto destination = ui::Picture(view, DestinationSprite(), Vec2{kMarkerSize}).Named("Destination");
+    destination.Object().SetLocalEuler({0, 0, 180});
+    route.destinationPin = destination.Add<MapPin>();
+
+    MapPin& bus = BusArrow(view, kMarkerSize).Add<MapPin>();
+    bus.target = FindWithTag(kPlayerTag);
+    bus.turnsWithTarget = true;
+}
+
+void AddLegend(SceneObject& parent) {
+    auto card = ui::Card(parent, {.gap = 16});
+    const auto line = [&](const char* text) -> SceneObject& {
+        auto row = ui::Row(card, {.gap = 16});
+        auto symbol = ui::Node(row, "Symbol").Size(56, 56);
+        ui::Body(row, text).OneLine().Left().Grow();
+        return symbol;
+    };
+    BusArrow(line("MAP_YOUR_BUS"), 48);
+    ui::Picture(line("MAP_NEXT_STOP"), DestinationSprite(), Vec2{56}).Object().SetLocalEuler({0, 0, 180});
+    ui::Shape(line("MAP_ROUTE"), kRouteColor, {kBadgeSize, kRouteWidth}, kFullyRound);
+    StopBadge(line("MAP_BUS_STOP"), kBadgeSize);
+    FuelBadge(line("MAP_FUEL_STATION"), kBadgeSize);
+}
+
+}  // namespace
+
+void AddFullMap(const Town& town, MapToggle& toggle, RouteDisplay& route) {
+    auto panel = ui::Backdrop(ui::Canvas(toggle.Owner(), "Full Map Canvas", kFullMapSortOrder), "FullMap").Hidden();
+    toggle.fullMapPanel = panel;
+    auto sides = ui::Row(panel, {.gap = ui::kMargin}).Fill(Padding{ui::kMargin});
+
+    auto side = ui::Column(sides, {.size = {kSideWidth, Canvas::kReferenceSize.y - 2 * ui::kMargin}});
+    ui::Caption(side, "KEYS_MAP").Left();
+    ui::Heading(side, InOwnLanguage(town.layout.name)).OneLine().Left();
+    AddLegend(side);
+    ui::Spacer(side);
+    ui::Button(side, "MAP_CLOSE", "close", ui::Main).Keys({Key::Escape, Key::M}).OnClick(toggle, &MapToggle::ToggleMap);
+
+    AddChart(ui::Node(sides, "Chart").Height(Canvas::kReferenceSize.y - 2 * ui::kMargin).Grow(), town, route);
+}
+
+}  // namespace busline::map
