@@ -30,4 +30,11 @@ double Milliseconds(Work&& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+template <class Work>
+double MedianMilliseconds(int runs, Work&& work) {
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) samples.push_back(Milliseconds(work));
+    return Percentile(samples, 50);
+}
+
 }  // namespace busline::bench

@@ -10,12 +10,6 @@ namespace {
 constexpr int kRows = 100;
 constexpr int kSamples = 300;
 
-double Median(const auto& work) {
-    std::vector<double> samples;
-    for (int i = 0; i < kSamples; ++i) samples.push_back(Milliseconds(work));
-    return Percentile(samples, 50);
-}
-
 /// The busiest kind of screen: a ranking of a hundred rows.
 void LongList(float /*seconds*/) {
     TestEngine game;
@@ -27,9 +21,9 @@ void LongList(float /*seconds*/) {
         ui::Picture(row, "coin", {48, 48});
         ui::Value(row, "12,500");
     }
-    Report("layout-ms", Median(RebuildAllLayouts));
-    Report("hit-test-ms", Median([] { IsOverUi({640, 360}); }));
-    Report("triangles-ms", Median([] {
+    Report("layout-ms", MedianMilliseconds(kSamples, RebuildAllLayouts));
+    Report("hit-test-ms", MedianMilliseconds(kSamples, [] { IsOverUi({640, 360}); }));
+    Report("triangles-ms", MedianMilliseconds(kSamples, [] {
                Overlay overlay;
                FillOverlay.Raise(overlay);
            }));

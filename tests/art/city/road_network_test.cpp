@@ -2,38 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <queue>
-
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
+#include "support/test_engine.h"
+#include "support/town_gps.h"
 
 namespace busline::art {
 namespace {
-
-/// The shortest way over the links that the GPS infers: each waypoint to its ten nearest, both ways.
-std::vector<Vec3> InferredRoute(const std::vector<Vec3>& points, Vec3 from, Vec3 to) {
-    const auto byDistanceFrom = [&](Vec3 origin, size_t count) {
-        std::vector<std::pair<float, size_t>> order;
-        for (size_t i = 0; i < points.size(); ++i) order.emplace_back(Distance(origin, points[i]), i);
-        std::partial_sort(order.begin(), order.begin() + static_cast<ptrdiff_t>(count), order.end());
-        order.resize(count);
-        return order;
-    };
-    using Step = std::tuple<float, size_t, size_t>;
-    const size_t start = byDistanceFrom(from, 1)[0].second;
-    const size_t goal = byDistanceFrom(to, 1)[0].second;
-    std::map<size_t, size_t> cameFrom;
-    std::priority_queue<Step, std::vector<Step>, std::greater<>> open;
-    for (open.emplace(0, start, start); !cameFrom.contains(goal);) {
-        const auto [length, node, previous] = open.top();
-        open.pop();
-        if (!cameFrom.emplace(node, previous).second) continue;
-        for (const auto [gap, next] : byDistanceFrom(points[node], 11)) open.emplace(length + gap, next, node);
-    }
-    std::vector<Vec3> route{points[goal]};
-    for (size_t node = goal; node != start; node = cameFrom[node]) route.push_back(points[cameFrom[node]]);
-    return route;
-}
 
 class TownRoads : public testing::TestWithParam<const char*> {
 protected:
@@ -43,14 +18,17 @@ protected:
 
 TEST_P(TownRoads, EveryRouteIsTheShortestWayAndTheGpsKeepsToIt) {
     ASSERT_GE(layout.chain.size(), 6u);
-    const std::vector<Vec3> waypoints = network.Waypoints();
+    TestEngine game;
+    GPSStyleMinimapRouter& gps = AddTownGps(network);
     for (size_t i = 1; i < layout.chain.size(); ++i) {
         SCOPED_TRACE(layout.chain[i]);
         const Pose from = network.StopNamed(layout.chain[i - 1]).pose;
         const Pose to = network.StopNamed(layout.chain[i]).pose;
         const Path drive = network.Drive(from, to);
         EXPECT_THAT(drive.Length(), testing::AllOf(testing::Ge(300), testing::Le(600)));
-        for (const Pose& onLine : Path(InferredRoute(waypoints, from.position, to.position)).Every(4)) {
+        gps.CalculateNewRoute(from.position, to.position);
+        ASSERT_EQ(gps.FullRoutePoints().at(0), from.position);
+        for (const Pose& onLine : Path(gps.FullRoutePoints()).Every(4)) {
             ASSERT_LT(drive.DistanceTo(onLine.position), 12) << fmt::format("{}", onLine.position);
             ASSERT_EQ(network.DistanceFromRoad(onLine.position), 0) << fmt::format("{}", onLine.position);
         }
