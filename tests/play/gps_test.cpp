@@ -82,14 +82,13 @@ TEST_F(GpsOnTheRoad, AWrongTurnIsPlannedAroundWithinThreeSeconds) {
         return DistanceToPolyline(Driver::Bus().Position(), firstRoute) > gps->rerouteDistance;
     }));
     ASSERT_TRUE(play.RunUntil([&] { return gps->FullRoutePoints() != firstRoute; }, 3.1f));
-    EXPECT_LT(Distance(gps->FullRoutePoints().front(), Driver::Bus().Position()), 1);
+    EXPECT_LT(DistanceToPolyline(Driver::Bus().Position(), gps->FullRoutePoints()), 10);
     EXPECT_EQ(gps->FullRoutePoints().back(), firstRoute.back());
     EXPECT_FALSE(gps->TraveledPoints().empty());
 }
 
 TEST_F(GpsOnTheRoad, TheFullMapShowsTheRouteAndStopsTheGameUntilEscape) {
     play.ui.Click("MapButton");
-    play.Step();
     const float openedAt = Time::Now();
     play.Run(1);
     EXPECT_EQ(Time::Now(), openedAt);

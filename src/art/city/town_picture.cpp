@@ -6,17 +6,23 @@ namespace busline::art {
 namespace {
 
 constexpr int kSide = 1024;
-constexpr Color kWoods = Hex(0x1C3430);
-constexpr Color kLand = Hex(0x27443C);
-constexpr Color kWater = Hex(0x1E5C8C);
-constexpr Color kSand = Hex(0x7C7456);
-constexpr Color kBuilding = Hex(0x46606A);
+constexpr float kFieldSize = 70;
+/// The woods begin up to this many metres beyond the bounds.
+constexpr float kWoodsEdge = 50;
+constexpr Color kWoods = Hex(0x1D4236);
+constexpr Color kLand = Hex(0x2C6046);
+constexpr Color kFields = Hex(0x376F4B);
+constexpr Color kWater = Hex(0x1F6FA8);
+constexpr Color kSand = Hex(0xB5A270);
+constexpr Color kBuilding = Hex(0x7C9488);
 constexpr Color kRoadEdge = Hex(0x16222E);
-constexpr Color kRoad = Hex(0xB4C0D0);
+constexpr Color kRoad = Hex(0xD9E1EC);
 
 Color LandColor(const MapLayout& layout, Vec2 place) {
-    const Color land =
-        Lerp(layout.bounds.Contains(place) ? kLand : kWoods, kSand, kBeachWidth - DistanceFromSea(layout, place));
+    const float patch = PerlinNoise(place.x / kFieldSize, place.y / kFieldSize);
+    const float outside = Distance(place, glm::clamp(place, layout.bounds.min, layout.bounds.max));
+    const Color green = Lerp(Lerp(kLand, kFields, (patch - 0.55f) * 40), kWoods, (outside / kWoodsEdge - patch) * 25);
+    const Color land = Lerp(green, kSand, kBeachWidth - DistanceFromSea(layout, place));
     return Lerp(kWater, land, DistanceFromWater(layout, place));
 }
 
@@ -49,7 +55,7 @@ Bitmap PaintTownPicture(const MapLayout& layout, const RoadNetwork& network, con
     }
     for (float x = area.min.x; layout.railwayZ && x < area.max.x; x += 12) {
         line({x, 0, *layout.railwayZ}, {x + 12, 0, *layout.railwayZ}, 4, kRoadEdge);
-        line({x + 3, 0, *layout.railwayZ}, {x + 8, 0, *layout.railwayZ}, 2, kRoad);
+        if (x + 12 < area.max.x) line({x + 3, 0, *layout.railwayZ}, {x + 8, 0, *layout.railwayZ}, 2, kRoad);
     }
     for (const Path& kerb : network.kerbs) stroke(kerb, 6, kRoadEdge);
     for (const RoadNetwork::Lane& lane : network.lanes) stroke(lane.path, 8, kRoad);

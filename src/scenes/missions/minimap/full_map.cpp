@@ -9,7 +9,7 @@ namespace {
 
 /// Over the HUD and the notices of the map, under the pause panel.
 constexpr int kFullMapSortOrder = 55;
-constexpr float kSideWidth = 400;
+constexpr float kSideWidth = 424;
 constexpr float kBadgeSize = 44;
 constexpr float kMarkerSize = 64;
 constexpr float kRouteWidth = 10;
@@ -51,7 +51,10 @@ void PinStops(MapView& view, const art::RoadNetwork& network) {
 }
 
 void AddChart(SceneObject& parent, const Town& town, RouteDisplay& route) {
-    auto view = TownView(parent, town, ui::kRadius).Fill();
+    // Anchored, not in a row: the pins are placed before the layout of the frame in which the map opens.
+    Padding margin{ui::kMargin};
+    margin.left += kSideWidth + ui::kMargin;
+    auto view = TownView(parent, town, ui::kRadius).Fill(margin);
     view->framedArea = AreaOfRoads(town.network);
     route.view = view;
     route.line = AddLine(view, "RouteLine", kRouteColor, kRouteWidth);
@@ -87,16 +90,16 @@ void AddLegend(SceneObject& parent) {
 void AddFullMap(const Town& town, MapToggle& toggle, RouteDisplay& route) {
     auto panel = ui::Backdrop(ui::Canvas(toggle.Owner(), "Full Map Canvas", kFullMapSortOrder), "FullMap").Hidden();
     toggle.fullMapPanel = panel;
-    auto sides = ui::Row(panel, {.gap = ui::kMargin}).Fill(Padding{ui::kMargin});
 
-    auto side = ui::Column(sides, {.size = {kSideWidth, Canvas::kReferenceSize.y - 2 * ui::kMargin}});
+    auto side = ui::Column(panel, {.gap = 16}).At(ui::kLeft, {ui::kMargin, 0}).Size(kSideWidth, -2 * ui::kMargin);
+    side.Transform().SetAnchors(ui::kBottomLeft, ui::kTopLeft);
     ui::Caption(side, "KEYS_MAP").Left();
     ui::Heading(side, InOwnLanguage(town.layout.name)).OneLine().Left();
     AddLegend(side);
     ui::Spacer(side);
     ui::Button(side, "MAP_CLOSE", "close", ui::Main).Keys({Key::Escape, Key::M}).OnClick(toggle, &MapToggle::ToggleMap);
 
-    AddChart(ui::Node(sides, "Chart").Height(Canvas::kReferenceSize.y - 2 * ui::kMargin).Grow(), town, route);
+    AddChart(panel, town, route);
 }
 
 }  // namespace busline::map
