@@ -18,6 +18,7 @@ using State = CareerDriver::State;
 struct GpsOnTheRoad : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(play.WaitForBoot());
+        ClearTheRoads();
         gps = FindFirst<GPSStyleMinimapRouter>();
         ASSERT_TRUE(career.PullIn());
         play.Step(2);
@@ -94,6 +95,7 @@ TEST_F(GpsOnTheRoad, TheFullMapShowsTheRouteAndStopsTheGameUntilEscape) {
     EXPECT_EQ(Time::Now(), openedAt);
     EXPECT_TRUE(IsShown("Rice Mill"));
     const RouteDisplay& route = *FindFirst<RouteDisplay>();
+    EXPECT_NEAR(route.DistanceLeft().value(), WayTo("lake_view").Length(), 15);
     EXPECT_LT(
         Distance(route.line->Points().front(),
                  RectOf(*FindVisible("FullMap")->FindDescendant("Map")->FindChild("BusArrow")).AnchoredPosition()),
