@@ -11,7 +11,9 @@
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/localization.h"
 #include "scenes/garage/catalog.h"
+#include "support/driver.h"
 #include "support/play_session.h"
+#include "support/town_routes.h"
 
 namespace busline {
 namespace {
@@ -115,6 +117,25 @@ TEST(Garage, WhatIsBoughtIsChargedOnceDrivenAndKept) {
     EXPECT_THAT(stored.accessories->bumpers, ElementsAre(2));
     EXPECT_THAT(stored.accessories->stickers, ElementsAre(203, 207));
     EXPECT_THAT(stored.interior->curtains, ElementsAre(4));
+}
+
+TEST(Garage, EachBoughtBusReachesAStopWithItsCabinDressed) {
+    const art::MapLayout layout = art::MapLayout::Load("map1");
+    const art::RoadNetwork network(layout);
+    for (const int index : {1, 2}) {
+        SavedValues saved{{"buses", "1,2,3"}, {"active_bus_index", index}, {"DisableMissions_Map1", 1}};
+        for (const art::CabinItem item : art::kCabinItems)
+            saved[catalog::Cabin(item).equippedKey] = catalog::Cabin(item).id;
+        PlaySession play({.saved = ReturningPlayer(saved), .scene = kCityMap});
+        ASSERT_TRUE(play.WaitForBoot());
+        EXPECT_EQ(Driver::Car().topSpeed, catalog::FiguresOf(art::kBusKinds[index])[0]);
+        EXPECT_TRUE(Driver(play).Follow(RouteIntoBay(network, Driver::Bus().WorldPose(), layout.chain.at(1))));
+        for (const char* view : {"behind", "above", "inside"}) {
+            play.Shot(fmt::format("garage-drive-{}-{}", index, view));
+            play.ui.PressKey(Key::C);
+            play.Run(2);
+        }
+    }
 }
 
 TEST(Garage, EveryShopRefusesWhenCoinsAreShort) {
