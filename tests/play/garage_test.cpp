@@ -128,6 +128,7 @@ TEST(Garage, EachBoughtBusReachesAStopWithItsCabinDressed) {
             saved[catalog::Cabin(item).equippedKey] = catalog::Cabin(item).id;
         PlaySession play({.saved = ReturningPlayer(saved), .scene = kCityMap});
         ASSERT_TRUE(play.WaitForBoot());
+        ClearTheRoads();
         EXPECT_EQ(Driver::Car().topSpeed, catalog::FiguresOf(art::kBusKinds[index])[0]);
         EXPECT_TRUE(Driver(play).Follow(RouteIntoBay(network, Driver::Bus().WorldPose(), layout.chain.at(1))));
         for (const char* view : {"behind", "above", "inside"}) {
@@ -201,9 +202,12 @@ TEST(Garage, EveryScreenReadsWellInBothLanguages) {
     }
 }
 
-TEST(Garage, EachBusWearsItsOwnSavedSkin) {
+TEST(Garage, EachBusKeepsItsOwnSkinThatOnlyTheProfileLists) {
     for (const int skin : {1, 3, 6}) {
-        Shopper play({{"BusModel-1_skin", skin}, {"BusModel-2_skin", skin - 1}, {"BusModel-3_skin", skin}});
+        Shopper play({{"BusModel-1_skin", skin},
+                      {"BusModel-2_skin", skin - 1},
+                      {"BusModel-3_skin", skin},
+                      {"paints", fmt::format("101,{},{},{}", 101 + skin, 200 + skin, 301 + skin)}});
         for (const BusKind kind : art::kBusKinds) {
             EXPECT_EQ(TextureOn(ShownBus(), "Skin"), art::SkinOf(kind, kind == BusKind::Nose ? skin - 1 : skin).body);
             play.Press({"HideToggle"});

@@ -47,6 +47,8 @@ public:
     void ApplySticker(int index, bool save = true) { ApplyTo(activeTarget, index, save); }
     /// Only a decal that is owned.
     void ApplyByServerId(int serverId);
+    /// Owns every decal that the profile lists among its stickers.
+    void MergeServerOwnership() const;
     void SetGlassRenderersEnabled(bool enabled) const;
     /// Fills in the two single renderers where they are unset: the named child's, else the bus's first.
     void BindFromBus(const SceneObject& busRoot, std::string_view rearChild, std::string_view plateChild);
@@ -65,7 +67,6 @@ private:
     SavedKey<int> GetStickerKey() const { return SavedKey<int>(KeyBase() + "_rearSticker", -1); }
     SavedKey<int> GetTargetKey(TargetType target) const;
 
-    void MergeServerOwnership() const;
     void LoadSavedStickerIndexAndApply();
     void ApplyFirstOwned();
     void ApplyDesign(std::string category, int index);

@@ -1,6 +1,8 @@
 #include "game/garage/screens/showroom.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/store_details.h"
 #include "game/playerdata/live/live_data_manager.h"
 
@@ -8,6 +10,15 @@ namespace busline {
 namespace {
 
 constexpr float kFramingSharpness = 10;
+
+/// The profile may have come from another installation, and what it has paid for must not be sold again.
+void OwnWhatTheProfileLists(SceneObject& buses) {
+    for (auto* paint : buses.GetAllInChildren<Ostrel_VehicleUpgrade_PaintManager>(Inactive::Include)) {
+        paint->ApplyServerPaints(LoadArray(kOwnedPaints));
+    }
+    for (auto* decals : buses.GetAllInChildren<BusRearStickerManager>(Inactive::Include))
+        decals->MergeServerOwnership();
+}
 
 }  // namespace
 
@@ -37,6 +48,7 @@ void GarageShowroom::Open() {
     menuView = orbit->Owner().WorldPose();
     menuFieldOfView = orbit->cam->fieldOfView;
     shownCoins = kCoins.Get();
+    OwnWhatTheProfileLists(store->carousel->Owner());
     screens->ShowFirstScreen();
     orbit->framingYaw = 0;
     orbit->SetEnabled(true);
