@@ -1,5 +1,6 @@
 #include "scenes/rewards/level_up_screen.h"
 
+#include "art/menu/menu_pictures.h"
 #include "art/sounds/sounds.h"
 #include "game/effects/chest_pulse_animation.h"
 #include "game/garage/rewards/level_up_tester.h"
@@ -18,12 +19,14 @@ constexpr Vec2 kCoinBonusPlace{-238, -204};
 
 void AddPlayer(LevelUpPanel& panel, SceneObject& card) {
     constexpr float kX = -296;
-    auto avatar = ui::Picture(card, SpritePtr(), Vec2{kAvatarSize}).Named("Avatar").At(ui::kCenter, {kX, 136});
+    auto avatar =
+        ui::Picture(card, art::AvatarPictures().front(), Vec2{kAvatarSize}).Named("Avatar").At(ui::kCenter, {kX, 136});
     avatar->cornerRadius = kFullyRound;
     avatar->borderWidth = 6;
     avatar->borderColor = ui::kGold;
     avatar.Add<ChestPulseAnimation>().pulseDuration = 2.4f;
     panel.avatarImage = avatar;
+    panel.avatarSprites = art::AvatarPictures();
     panel.txtPlayerName = ui::Body(card, "").Bold().OneLine().Size(336, 56).At(ui::kCenter, {kX, 4});
 
     auto level = ui::Heading(card, "").TextSize(128).Tint(ui::kGold).OneLine().Outlined(5).Size(576, 184);

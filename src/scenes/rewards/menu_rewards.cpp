@@ -13,6 +13,7 @@ void AddLevelRewards(const Menu& menu) {
     bar.xpBars = {menu.xpBar};
 
     LevelUpPanel& card = BuildLevelUpCard(menu.scene.Create("LevelUpPanel"));
+    card.backgroundMusicSource = menu.music;
     card.mayInterrupt = [manager = Ref<MenuManager>(menu.manager)] {
         return manager->IsOnMainPanel() && manager->menuPanel->IsActive() && !manager->quitPanel->IsActive();
     };
@@ -20,6 +21,7 @@ void AddLevelRewards(const Menu& menu) {
 
 SceneObject& AddWelcomeGifts(const Menu& menu) {
     RewardCardsAnimator& gifts = AddGiftsScreen(menu.welcomeLayer);
+    gifts.menuMusicSource = menu.music;
     return gifts.Owner();
 }
 
