@@ -11,6 +11,9 @@ public:
 
     Culling culling = Culling::AlwaysAnimate;
 
+    /// Asks for a one-off motion by name. One that it does not know is ignored.
+    virtual void SetTrigger(std::string_view /*name*/) {}
+
 protected:
     /// Nobody would see the parts move, so they may be left as they are.
     bool IsCulled() const;

@@ -3,6 +3,7 @@
 #include "scenes/missions/minimap/minimap.h"
 #include "scenes/missions/people.h"
 #include "scenes/traffic/town_traffic.h"
+#include "scenes/onboarding/onboarding.h"
 
 namespace busline {
 
@@ -13,6 +14,7 @@ std::vector<TownFeature> TownFeatures() {
         PrepareTraffic,
         PrepareRailway,
         PrepareMinimap,
+        PrepareFirstRoute,
     };
 }
 

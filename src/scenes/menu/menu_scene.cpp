@@ -10,6 +10,7 @@
 #include "scenes/garage/garage.h"
 #include "scenes/menu/map_downloads.h"
 #include "scenes/menu/menu_panels.h"
+#include "scenes/onboarding/onboarding.h"
 #include "scenes/online/update_banner_screen.h"
 #include "scenes/rewards/gifts_screen.h"
 #include "scenes/rewards/menu_rewards.h"
@@ -107,6 +108,7 @@ void BuildMenuScene(Scene& scene) {
     menus::AddQuitPopup(menu);
     AddUpdateBanner(scene);
     AddLevelRewards(menu);
+    AddMenuIntro(menu);
 }
 
 SceneBuilder PrepareMenuScene(PrepareProgress&) {

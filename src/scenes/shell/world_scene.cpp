@@ -3,6 +3,7 @@
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/material_shader_refresh.h"
 #include "scenes/driving/driving.h"
+#include "scenes/onboarding/onboarding.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/shell/title_screen.h"
 
@@ -30,6 +31,7 @@ GameBootstrap& AddBoot(Scene& scene) {
 
 void BuildWorldScene(Scene& scene) {
     const Driving driving = AddDriving(scene);
+    AddFirstDrive(scene, driving);
     AddBoot(scene).gameCanvas = driving.hud.canvas;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
-#include "game/menus/first_drive/first_time_camera_intro.h"
+#include "game/menus/onboarding/first_time_camera_intro.h"
 #include "game/shell/boot/fader_cleanup.h"
 #include "game/shell/boot/game_bootstrap.h"
 #include "game/shell/boot/play_request.h"

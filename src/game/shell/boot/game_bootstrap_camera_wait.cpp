@@ -1,6 +1,6 @@
 // On a new player's first drive the loading panel hides the camera's climb to the overhead shot.
 #include "engine/render/camera.h"
-#include "game/menus/first_drive/first_time_camera_intro.h"
+#include "game/menus/onboarding/first_time_camera_intro.h"
 #include "game/shell/boot/game_bootstrap.h"
 
 namespace busline {

@@ -1,7 +1,7 @@
 #include "game/shell/startup/loading_manager.h"
 
 #include "engine/core/scenes.h"
-#include "game/menus/first_drive/first_time_camera_intro.h"
+#include "game/menus/onboarding/first_run.h"
 #include "game/playerdata/links/network_checker.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/boot/game_bootstrap.h"

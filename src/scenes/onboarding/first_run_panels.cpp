@@ -1,0 +1,79 @@
+#include "game/menus/menu_manager.h"
+#include "game/menus/onboarding/first_time_player_object_control.h"
+#include "game/playerdata/links/open_button_links.h"
+#include "game/shell/language_buttons.h"
+#include "scenes/onboarding/onboarding_parts.h"
+
+namespace busline::onboarding {
+namespace {
+
+struct Language {
+    const char* code;
+    const char* name;
+    const char* letter;
+    Color color;
+};
+
+void AddLanguageCard(SceneObject& row, SceneObject& panel, const Language& language) {
+    auto card = ui::Card(row, {.size = {360, 0}, .padding = ui::kMargin}).Tint(ui::kControlColor);
+    auto badge = ui::Shape(card, language.color, {176, 176}, kFullyRound);
+    badge->bottomTint = Grey(0.8f);
+    ui::Heading(badge, ui::Literal(language.letter)).TextSize(96).Tint(ui::kNavy).Fill();
+    ui::Title(card, ui::Literal(language.name)).OneLine();
+
+    auto button = ui::Clickable(card).Named(std::string("Language_") + language.code);
+    button.Add<LanguageButton>().languageCode = language.code;
+    button.OnClick(panel, [&panel] {
+        kFirstTimeClicked.Set(1);  // The menu need not ask again.
+        panel.SetActive(false);
+    });
+}
+
+void AddTerm(SceneObject& list, const char* icon, const char* text) {
+    auto row = ui::CardRow(list);
+    ui::Icon(row, icon, 56, ui::kGold).Size(64, 64);
+    ui::Body(row, text).Left().Grow();
+}
+
+}  // namespace
+
+SceneObject& AddLanguagePanel(SceneObject& layer) {
+    auto modal = ui::Modal(layer, "FirstLanguagePanel").Hidden();
+    auto panel = ui::Panel(modal);
+    ui::Picture(panel, "logo", {520, 176});
+    // Nothing is known of the reader yet, so it asks in both languages.
+    ui::Title(panel, ui::Literal("Choose your language")).OneLine();
+    ui::Title(panel, ui::Literal("ඔබේ භාෂාව තෝරන්න")).TextSize(40).Tint(ui::kMuted).OneLine();
+    auto cards = ui::Row(panel);
+    AddLanguageCard(cards, modal, {kEnglish, "English", "A", ui::kBlue});
+    AddLanguageCard(cards, modal, {kSinhala, "සිංහල", "අ", ui::kGold});
+    return modal;
+}
+
+SceneObject& AddTermsPanel(SceneObject& layer, FirstTimePlayerObjectControl& panels) {
+    auto modal = ui::Modal(layer, "TermsPanel").Hidden();
+    auto panel = ui::Panel(modal, {.size = {1120, 0}});
+    ui::Title(panel, "TERMS_TITLE").Tint(ui::kGold);
+    auto list = ui::Column(panel, {.gap = 16});
+    AddTerm(list, "traffic", "TERMS_SAFETY");
+    AddTerm(list, "cloud_done", "TERMS_DATA");
+    AddTerm(list, "savings", "TERMS_COINS");
+
+    auto& links = panels.Owner().Add<OpenButtonLinks>();
+    ui::Caption(panel, "TERMS_CONSENT");
+    ui::ButtonRow(panel, {{"TERMS_READ_TERMS", links, &OpenButtonLinks::OpenTermsLink, ui::Normal, "open_in_new"},
+                          {"TERMS_READ_PRIVACY", links, &OpenButtonLinks::OpenPrivacyLink, ui::Normal, "open_in_new"}});
+
+    auto actions = ui::Row(panel);
+    ui::Button(actions, "TERMS_LANGUAGE", "arrow_back").Keys({Key::Escape}).OnClick(panels, [&panels] {
+        SetActive(panels.languagePanel, true);
+    });
+    ui::Button(actions, "TERMS_ACCEPT", "check", ui::Main).Grow().Keys({Key::Enter}).OnClick(panels, [&panels] {
+        panels.acceptclicked();
+        SetActive(panels.languagePanel, false);
+        SetActive(panels.termsPanel, false);
+    });
+    return modal;
+}
+
+}  // namespace busline::onboarding
