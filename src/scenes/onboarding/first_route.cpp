@@ -11,8 +11,8 @@ namespace busline {
 namespace {
 
 /// Near enough to the route's end that any way there passes it, and too far for the bus to arrive before the menu.
-constexpr float kBeforeLastStop = 88;
-constexpr Vec3 kVolume{24, 12, 4};
+constexpr float kBeforeLastStop = 72;
+constexpr Vec3 kVolume{20, 12, 4};
 constexpr fx::PopIn kFarewellPop{.scale = {{1, 0.45f, Ease::OutBack}}, .fadeTime = 0.25f};
 
 SceneObject& AddFarewell(SceneObject& parent) {

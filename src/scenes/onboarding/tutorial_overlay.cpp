@@ -53,7 +53,7 @@ SceneObject& AddStartPanel(SceneObject& overlay) {
 }
 
 void AddCelebration(BusTutorialManager& tutorial, SceneObject& overlay) {
-    auto effects = ui::Page(overlay, "Celebration").Hidden();
+    auto effects = ui::Modal(overlay, "Celebration").Tint(ui::kDimColor.WithAlpha(0.4f)).Hidden();
     celebration::Rays(effects, 1700, ui::kGold.WithAlpha(0.55f));
     tutorial.celebrationEffectsParent = effects;
 
@@ -76,7 +76,7 @@ void AddHeader(BusTutorialManager& tutorial, SceneObject& card) {
 }
 
 void AddCard(BusTutorialManager& tutorial, SceneObject& overlay) {
-    auto card = ui::Panel(overlay, {.size = {kCardWidth, 0}, .padding = Padding{32, 32, 16, 24}, .gap = 12});
+    auto card = ui::Panel(overlay, {.size = {kCardWidth, 0}, .padding = Padding{32, 32, 16, 24}, .gap = 16});
     card.Named("TutorialCard").At(ui::kTop, {0, ui::kMargin});
     card.Part<Image>()->borderColor = ui::kGold;
     AddHeader(tutorial, card);
@@ -107,7 +107,7 @@ void AddTutorial(BusTutorialManager& tutorial, SceneObject& layer, const Driving
     tutorial.startPanel = AddStartPanel(overlay);
     AddCelebration(tutorial, overlay);
     AddStepHands(tutorial, overlay);
-    auto praise = ui::Heading(overlay, "").Named("Praise").TextSize(56).Tint(ui::kGreen.Shaded(1.25f)).Outlined(5);
+    auto praise = ui::Heading(overlay, "").Named("Praise").TextSize(56).Tint(ui::kGold).Outlined(5);
     tutorial.positiveFeedbackText = praise.OneLine().Size(kCardWidth, 96).At(ui::kBottom, {0, 288});
     AddCard(tutorial, overlay);
 }

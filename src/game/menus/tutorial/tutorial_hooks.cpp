@@ -40,7 +40,7 @@ bool ActionLatch::Report(BusTutorialManager& tutorial, TutorialAction action) {
 }
 
 void Ostrel_DashboardButton_TutorialHook::OnStart() {
-    tutorialManager = FindFirst<BusTutorialManager>();
+    tutorialManager = FindFirst<BusTutorialManager>(Inactive::Include);
     dashboardButton = Owner().Get<DashboardButton>();
     if (tutorialManager) return;
     Log::Warning("[DashboardTutorialHook] No BusTutorialManager found. Button: {}",
@@ -67,14 +67,14 @@ TutorialAction Ostrel_DashboardButton_TutorialHook::InferType() const {
     return mentions({"steer"}, {"steer", "left", "right"}) ? Steering : Gear;
 }
 
-void SimpleTutorialButtonHook::OnStart() { tutorialManager = FindFirst<BusTutorialManager>(); }
+void SimpleTutorialButtonHook::OnStart() { tutorialManager = FindFirst<BusTutorialManager>(Inactive::Include); }
 
 void SimpleTutorialButtonHook::OnPointerDown(const PointerEvent&) {
     if (tutorialManager) notified->Report(*tutorialManager, inputType);
 }
 
 void Ostrel_MobileInputMonitor::OnStart() {
-    tutorialManager = FindFirst<BusTutorialManager>();
+    tutorialManager = FindFirst<BusTutorialManager>(Inactive::Include);
     if (!tutorialManager) Log::Warning("[OstrelMobileInputMonitor] No BusTutorialManager found");
 }
 
@@ -93,7 +93,7 @@ void AutoOstrelTutorialDetector::ResetAll() {
     inputManager = nullptr;
 }
 
-void AutoOstrelTutorialDetector::OnStart() { tutorialManager = FindFirst<BusTutorialManager>(); }
+void AutoOstrelTutorialDetector::OnStart() { tutorialManager = FindFirst<BusTutorialManager>(Inactive::Include); }
 
 void AutoOstrelTutorialDetector::OnFrame() {
     if (!tutorialManager) return;
