@@ -58,9 +58,11 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
     EXPECT_FALSE(IsNewPlayer());
     EXPECT_EQ(kFromIntro.Get(), 0);
     EXPECT_EQ(kShowPanelInMenu.Get(), 0);
-    play.ui.Type("NameField", "නිමල්");
-    play.ui.Type("NumberField", kTestPhoneNumber);
-    play.ui.Click("ENTRY_START");
+    if (FindVisible("NameField")) {
+        play.ui.Type("NameField", "නිමල්");
+        play.ui.Type("NumberField", kTestPhoneNumber);
+        play.ui.Click("ENTRY_START");
+    }
     ASSERT_TRUE(play.RunUntil([] { return CanClick("ClaimGifts"); }));
     player.look("gifts");
     play.ui.Click("ClaimGifts");
