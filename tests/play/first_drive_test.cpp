@@ -58,12 +58,11 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
     EXPECT_FALSE(IsNewPlayer());
     EXPECT_EQ(kFromIntro.Get(), 0);
     EXPECT_EQ(kShowPanelInMenu.Get(), 0);
-    if (FindVisible("NameField")) {
-        play.ui.Type("NameField", "නිමල්");
-        play.ui.Type("NumberField", kTestPhoneNumber);
-        play.ui.Click("ENTRY_START");
-    }
+    play.ui.Type("NameField", "නිමල්");
+    play.ui.Type("NumberField", kTestPhoneNumber);
+    play.ui.Click("ENTRY_START");
     ASSERT_TRUE(play.RunUntil([] { return CanClick("ClaimGifts"); }));
+    play.Run(0.5f);
     player.look("gifts");
     play.ui.Click("ClaimGifts");
     for (const char* choice :

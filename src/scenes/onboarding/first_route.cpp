@@ -15,8 +15,8 @@ constexpr float kBeforeLastStop = 72;
 constexpr Vec3 kVolume{20, 12, 4};
 constexpr fx::PopIn kFarewellPop{.scale = {{1, 0.45f, Ease::OutBack}}, .fadeTime = 0.25f};
 
-SceneObject& AddFarewell(SceneObject& parent) {
-    auto canvas = ui::Canvas(parent, "Farewell Canvas", onboarding::kSortOrder);
+SceneObject& AddFarewell(Scene& scene) {
+    auto canvas = ui::Canvas(scene, "Farewell Canvas", onboarding::kSortOrder);
     canvas->receivesTouches = false;
     auto farewell = ui::Node(canvas, "Farewell").At(ui::kTop, {0, 264}).Hidden();
     auto words = ui::Pill(farewell).Height(80).At(ui::kCenter, {0, -128});
@@ -35,7 +35,7 @@ SceneObject& AddTrigger(Scene& scene, const Town& town) {
     auto& volume = object.Add<BoxCollider>();
     volume.isTrigger = true;
     volume.size = kVolume;
-    SceneObject& farewell = AddFarewell(object);
+    SceneObject& farewell = AddFarewell(scene);
     object.Add<FirstTimeOnboardingTrigger>().Reached.Add(&farewell, [&farewell] { Play(kFarewellPop, &farewell); });
     return object;
 }

@@ -2,27 +2,15 @@
 #include "game/menus/onboarding/first_time_player_object_control.h"
 #include "game/playerdata/links/open_button_links.h"
 #include "game/shell/language_buttons.h"
+#include "scenes/menu/menu_panels.h"
 #include "scenes/onboarding/onboarding_parts.h"
 
 namespace busline::onboarding {
 namespace {
 
-struct Language {
-    const char* code;
-    const char* name;
-    const char* letter;
-    Color color;
-};
-
-void AddLanguageCard(SceneObject& row, SceneObject& panel, const Language& language) {
-    auto card = ui::Card(row, {.size = {360, 0}, .padding = ui::kMargin}).Tint(ui::kControlColor);
-    auto badge = ui::Shape(card, language.color, {176, 176}, kFullyRound);
-    badge->bottomTint = Grey(0.8f);
-    ui::Heading(badge, ui::Literal(language.letter)).TextSize(96).Tint(ui::kNavy).Fill();
-    ui::Title(card, ui::Literal(language.name)).OneLine();
-
-    auto button = ui::Clickable(card).Named(std::string("Language_") + language.code);
-    button.Add<LanguageButton>().languageCode = language.code;
+void AddLanguageChoice(SceneObject& row, SceneObject& panel, const std::string& code) {
+    auto button = menus::AddLanguageCard(row, code).Named("Language_" + code);
+    button.Add<LanguageButton>().languageCode = code;
     button.OnClick(panel, [&panel] {
         kFirstTimeClicked.Set(1);  // The menu need not ask again.
         panel.SetActive(false);
@@ -45,8 +33,7 @@ SceneObject& AddLanguagePanel(SceneObject& layer) {
     ui::Title(panel, ui::Literal("Choose your language")).OneLine();
     ui::Title(panel, ui::Literal("ඔබේ භාෂාව තෝරන්න")).TextSize(40).Tint(ui::kMuted).OneLine();
     auto cards = ui::Row(panel);
-    AddLanguageCard(cards, modal, {kEnglish, "English", "A", ui::kBlue});
-    AddLanguageCard(cards, modal, {kSinhala, "සිංහල", "අ", ui::kGold});
+    for (const char* code : {kEnglish, kSinhala}) AddLanguageChoice(cards, modal, code);
     return modal;
 }
 

@@ -21,13 +21,14 @@ SceneObject& AddModePage(SceneObject& parent, Mode mode) {
 }
 
 void AddSteeringHands(SceneObject& area) {
+    area.SetLocalScale({-1, 1, 1});  // Mirrored, so that the hands come from the middle of the screen.
     AddHand(AddModePage(area, Mode::SteeringWheel), Swipe, {0, 160}).moveDistance = 72;
 
     SceneObject& buttons = AddModePage(area, Mode::Buttons);
     for (const float side : {-1.0f, 1.0f}) AddHand(buttons, Tap, {side * 104, 40}).moveDistance = side * 16;
 
     auto phone = ui::Picture(AddModePage(area, Mode::Tilt), "onboarding/tilting", {300, 200});
-    phone.At(ui::kCenter, {40, 336}).Add<TutorialHandAnimator>().animationType = TiltPhone;
+    phone.At(ui::kCenter, {-16, 336}).Add<TutorialHandAnimator>().animationType = TiltPhone;
 }
 
 }  // namespace

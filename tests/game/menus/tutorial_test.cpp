@@ -120,10 +120,13 @@ TEST_F(Tutorial, AnIntroThatIsFoundOnlyAfterItsEndStillCounts) {
     EXPECT_TRUE(engine.log.Has("Waiting for engine start"));
 }
 
-TEST_F(Tutorial, PraiseThatOvertakesTheLastComesToRestWhereItBegan) {
+TEST_F(Tutorial, PraiseIsGoneAndBackInPlaceSoonAfterTheNextStepBegins) {
     Build();
-    PlayThrough();
-    engine.Run(10);
+    tutorial->StartTutorial();
+    Pass();
+    Pass();
+    EXPECT_TRUE(tutorial->positiveFeedbackText->IsActive());
+    engine.Run(0.3f);
     EXPECT_FALSE(tutorial->positiveFeedbackText->IsActive());
     EXPECT_EQ(RectOf(*tutorial->positiveFeedbackText).AnchoredPosition(), Vec2{0});
 }

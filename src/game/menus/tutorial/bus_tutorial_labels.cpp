@@ -26,9 +26,7 @@ void BusTutorialManager::SetTutorialText(std::string text) const {
 
 void BusTutorialManager::SetTitleText(std::string text) const { WriteInEnglishFont(titleText, std::move(text)); }
 
-void BusTutorialManager::SetContinueButtonText(std::string text) const {
-    if (continueButtonText) continueButtonText->text = std::move(text);
-}
+void BusTutorialManager::SetContinueButtonText(std::string text) const { SetText(continueButtonText, std::move(text)); }
 
 void BusTutorialManager::UpdateStepCounter() const {
     WriteInEnglishFont(stepCounterNumberText, fmt::format("{}/{}", currentStep, totalSteps));

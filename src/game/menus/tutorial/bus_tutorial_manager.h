@@ -122,7 +122,6 @@ private:
     void HideAllHighlights() const;
     void HideAllHandAnimations() const;
     void ShowPositiveFeedback(std::string message);
-    Routine FadeOutFeedback();
     Routine HideOverlayAndContinue();
 
     // The celebration: bus_tutorial_celebration.cpp.
@@ -138,8 +137,6 @@ private:
     bool playerSteered = false;
     bool playerShiftedGear = false;
     bool overlayRaycastsConfigured = false;
-    RoutineHandle feedbackFade;
-    Vec2 feedbackRest{0};
 };
 
 }  // namespace busline

@@ -12,21 +12,25 @@ constexpr float kFeedbackRise = 100;
 constexpr float kThinnestOutline = 3;
 constexpr float kOutlinePulseSpeed = 3;  ///< Radians a second.
 
-/// Calls `show` with the share of `duration` that its clock has counted, from 0 to exactly 1.
-Routine PolledFade(float duration, std::function<void(float)> show, float (*frameTime)() = Time::Delta) {
-    for (float clock = 0; clock < duration; clock += frameTime()) {
-        show(clock / duration);
+Routine FadeGroup(Ref<CanvasGroup> group, float from, float to, float duration, float (*frameTime)() = Time::Delta) {
+    for (float clock = 0; group && clock < duration; clock += frameTime()) {
+        group->alpha = Lerp(from, to, clock / duration);
         co_await RealSeconds(kTutorialPoll);
     }
-    show(1);
+    if (group) group->alpha = to;
 }
 
-Routine FadeGroup(Ref<CanvasGroup> group, float from, float to, float duration, float (*frameTime)() = Time::Delta) {
-    if (!group) co_return;
-    const auto show = [&](float t) {
-        if (group) group->alpha = Lerp(from, to, t);
+/// By the frame, not by polls, which would leave the praise of one step hanging over the next.
+Routine FadeOutFeedback(Ref<SceneObject> praise) {
+    const Vec2 rest = RectOf(*praise).AnchoredPosition();
+    const auto rise = [&](float t) {
+        fx::SetAlpha(praise, 1 - t);
+        RectOf(*praise).SetAnchoredPosition(rest + Vec2{0, kFeedbackRise * t});
     };
-    co_await PolledFade(duration, show, frameTime);
+    co_await fx::Animate(praise, kFeedbackFadeTime, rise, false);
+    if (!praise) co_return;
+    praise->SetActive(false);
+    RectOf(*praise).SetAnchoredPosition(rest);
 }
 
 Routine PulseOutline(Ref<Outline> outline, float width) {
@@ -99,23 +103,9 @@ void BusTutorialManager::HideAllHandAnimations() const {
 
 void BusTutorialManager::ShowPositiveFeedback(std::string message) {
     if (!positiveFeedbackText) return;
-    if (auto* label = positiveFeedbackText->Get<Label>()) label->text = std::move(message);
+    SetText(positiveFeedbackText->Get<Label>(), std::move(message));
     positiveFeedbackText->SetActive(true);
-    // A quick player earns the next praise while the last one is still on its way up.
-    if (!feedbackFade.IsRunning()) feedbackRest = RectOf(*positiveFeedbackText).AnchoredPosition();
-    Restart(feedbackFade, FadeOutFeedback());
-}
-
-Routine BusTutorialManager::FadeOutFeedback() {
-    const auto raise = [this](float height) {
-        if (positiveFeedbackText) RectOf(*positiveFeedbackText).SetAnchoredPosition(feedbackRest + Vec2{0, height});
-    };
-    co_await PolledFade(kFeedbackFadeTime, [&](float t) {
-        fx::SetAlpha(positiveFeedbackText, 1 - t);
-        raise(kFeedbackRise * t);
-    });
-    SetActive(positiveFeedbackText, false);
-    raise(0);
+    Start(FadeOutFeedback(positiveFeedbackText));
 }
 
 Routine BusTutorialManager::HideOverlayAndContinue() {

@@ -199,9 +199,7 @@ Routine BusTutorialManager::WaitForAction(Lesson lesson) {
 
 void BusTutorialManager::CompleteTutorial() {
     Log::Info("[Tutorial] Tutorial complete!");
-    for (Label* label : {titleText, stepCounterText, stepCounterNumberText}) {
-        if (label) label->text.clear();
-    }
+    for (Label* label : {titleText, stepCounterText, stepCounterNumberText}) SetText(label, "");
     Start(ShowCelebrationEffect());
     if (celebrationParticles) celebrationParticles->Play();
     SetActive(checkmarkIcon, true);
