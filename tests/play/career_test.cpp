@@ -3,8 +3,10 @@
 #include <numeric>
 
 #include "engine/net/http.h"
+#include "game/garage/store/owned_buses.h"
 #include "game/missions/crowds/pedestrian_walker.h"
 #include "game/missions/passengers/bus_door_controller.h"
+#include "game/missions/passengers/bus_stop_passenger_spawner.h"
 #include "game/missions/passengers/passenger_boarding_controller.h"
 #include "game/playerdata/ads/reward_ad_manager.h"
 #include "game/playerdata/links/online_settings.h"
@@ -12,6 +14,7 @@
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/playerdata/progress/xp_curve.h"
 #include "game/shell/localization.h"
+#include "scenes/garage/bus_outfit.h"
 #include "support/career_driver.h"
 #include "support/town_routes.h"
 
@@ -160,6 +163,20 @@ TEST(CityCareer, EachWayOutOfTheSummaryPaysExactlyOnce) {
     ASSERT_TRUE(play.WaitForScene(kMenuScene));
     ASSERT_TRUE(play.BootMap(kCityMap));
     leaveBy(secondVisit);
+}
+
+TEST(CityCareer, PassengersReachTheDoorsOfTheOtherBuses) {
+    for (const int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        PlaySession play({.saved = ReturningPlayer({{kOwnedBuses.Name(), "1,2,3"}, {kActiveBusIndex.Name(), index}}),
+                          .scene = kCityMap});
+        ASSERT_TRUE(play.WaitForBoot());
+        ASSERT_EQ(SelectedBusKind(), art::kBusKinds[index]);
+        CareerDriver career(play);
+        for (auto* spawner : FindAll<BusStopPassengerSpawner>()) spawner->minPassengers = spawner->maxPassengers;
+        ASSERT_TRUE(career.PullIn());
+        ExpectEveryoneGetsIn(play);
+    }
 }
 
 TEST(CityCareer, FiveStarsTakeBriskDriving) {

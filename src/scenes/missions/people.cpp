@@ -21,11 +21,11 @@ constexpr float kPedestrianSpacing = 22;
 constexpr float kStrollLength = 14;
 constexpr float kPlatformClearance = 16;
 
-/// On the platform, as (x, z). The front door mostly stops 1 to 4 m toward -x, and is to be reached within the hold.
 constexpr const char* kPassengerPointTag = "PassengerPoint";
-constexpr Vec2 kPassengerPlaces[]{{0, 0.2f},       {-0.5f, -0.65f}, {-1.4f, -0.6f},
-                                  {-2.3f, -0.65f}, {-3.2f, -0.7f},  {-4.1f, -0.5f}};
-constexpr Vec2 kCrowdPlace{-3.6f, 0.15f};
+/// On the platform, as (x, z), within a hold's walk of the front door of any bus, which stops at x from 1 to -3.
+constexpr Vec2 kPassengerPlaces[]{{0.6f, -0.1f},   {0, -0.7f},  {-0.7f, -0.1f},
+                                  {-1.3f, -0.65f}, {-2, -0.6f}, {-2.6f, -0.1f}};
+constexpr Vec2 kCrowdPlace{-2.9f, 0.3f};
 
 /// A pace of each look's own, so that a group spreads out as it walks.
 float PaceOf(int look, float slowest, float fastest) {

@@ -107,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Towns,
 
 TEST(TownPieces, HoldTheBuildingsThatTheirTownLeavesOut) {
     LoadedTown town(kLargeTown, TownCulling::Radius);
-    const auto& [key, area] = town.layout.pieces.at(0);
-    const auto wallsInArea = [&area = area] {
+    const std::string& key = town.layout.pieces.at(0).key;
+    const Rect area = town.layout.pieces.at(0).area;
+    const auto wallsInArea = [&] {
         return std::ranges::count_if(FindAll<MeshRenderer>(), [&](const MeshRenderer* renderer) {
             const Bounds& bounds = renderer->WorldBounds();
             return renderer->Owner().Name() == "Walls" && area.Contains(ToPlan(bounds.min)) &&
