@@ -154,7 +154,7 @@ float Driver::SafeSpeed(const art::Path& path) const {
         speed = std::min(
             speed,
             ApproachSpeed(std::sqrt(cornerAcceleration / std::max(CurvatureAt(path, progress + ahead), 1e-4f)), ahead));
-        if (yieldsToTraffic && ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead, ahead))
+        if (ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead, ahead))
             return std::min(speed, ApproachSpeed(0, ahead - kFollowingDistance));
     }
     return speed;

@@ -19,7 +19,6 @@ public:
 
     float cruiseSpeed = 45;           ///< km/h.
     float cornerAcceleration = 2.6f;  ///< m/s², which sets the speed in bends.
-    bool yieldsToTraffic = true;
     /// Runs each frame of a drive. Replace it to watch or to time them.
     std::function<void()> runFrame = [this] { clock.Step(); };
 

@@ -9,12 +9,40 @@ namespace {
 
 constexpr float kCloseReach = 3;
 constexpr float kJunctionReach = 45;
+/// A car that has stood this many seconds claims the next turn.
+constexpr float kPatience = 4;
 
-/// A car that turns across the traffic needs the junction to itself. Others may pass where their ways do not meet.
-bool MustWaitFor(const TrafficCar& car, const TrafficCar* holder) {
-    if (!holder || holder == &car) return false;
-    if (car.nodeSteerCarefully) return true;
-    return holder->myOldWay != car.myOldWay && Intersect(car.WayAcrossJunction(), holder->WayAcrossJunction());
+/// Every way out of the junction that the car is about to cross.
+std::vector<LaneSide> EntriesAround(const TrafficCar& car) {
+    CivisWaypointsContainer* origin = car.myOldWayScript;
+    if (!origin) return {};
+    std::vector<LaneSide> entries = origin->nextWay[car.myOldSideAtual];
+    if (!origin->oneway) entries.push_back({origin, 1 - car.myOldSideAtual});
+    std::erase_if(entries, [](const LaneSide& entry) { return !entry.way; });
+    return entries;
+}
+
+std::vector<const TrafficCar*> RivalsOf(const TrafficCar& car) {
+    std::vector<const TrafficCar*> rivals;
+    for (const auto& [way, side] : EntriesAround(car)) {
+        const TrafficCar* holder = way->nodeZeroCar[side];
+        if (holder && holder != &car) rivals.push_back(holder);
+    }
+    return rivals;
+}
+
+/// Any entry will do: the one that the car wants may never be free.
+void ClaimNextTurn(TrafficCar& car) {
+    for (const auto& [way, side] : EntriesAround(car)) {
+        if (way->SetNodeZero(side, car)) return;
+    }
+}
+
+/// A turn across the traffic needs the junction to itself. Others may pass where their ways do not meet.
+bool AreInConflict(const TrafficCar& a, const TrafficCar& b) {
+    if (a.nodeSteerCarefully || b.nodeSteerCarefully) return true;
+    if (a.myOldWay == b.myOldWay) return false;
+    return a.atualWay == b.atualWay || Intersect(a.WayAcrossJunction(), b.WayAcrossJunction());
 }
 
 }  // namespace
@@ -77,14 +105,17 @@ Vec3 CivisWaypointsContainer::AvanceNode(int side, int node, float distance) con
 }
 
 bool CivisWaypointsContainer::BookNodeZero(TrafficCar& car) {
-    if (nodeZeroCar[car.sideAtual] == &car) return true;
-    if (const CivisWaypointsContainer* origin = car.myOldWayScript) {
-        if (!origin->oneway && MustWaitFor(car, origin->nodeZeroCar[1 - car.myOldSideAtual])) return false;
-        for (const auto& [way, side] : origin->nextWay[car.myOldSideAtual]) {
-            if (way && MustWaitFor(car, way->nodeZeroCar[side])) return false;
-        }
+    if (car.hasRightOfWay) return true;
+    const std::vector<const TrafficCar*> rivals = RivalsOf(car);
+    if (!std::ranges::all_of(rivals, &TrafficCar::hasRightOfWay)) return false;
+    if (std::ranges::any_of(rivals, [&](const TrafficCar* rival) { return AreInConflict(car, *rival); })) {
+        if (car.SecondsStanding() > kPatience) ClaimNextTurn(car);
+        return false;
     }
-    return SetNodeZero(car.sideAtual, car);
+    for (const auto& [way, side] : EntriesAround(car)) way->UnSetNodeZero(side, car);
+    // Whoever still holds the entry is just ahead on the same way, and the last of a convoy keeps it.
+    car.hasRightOfWay = SetNodeZero(car.sideAtual, car, true);
+    return true;
 }
 
 bool CivisWaypointsContainer::SetNodeZero(int side, TrafficCar& car, bool force) {

@@ -67,7 +67,8 @@ public:
     Vec3 AvanceNode(int side, int node, float distance) const;
     Quat NodeRotation(int side, int node) const { return LookRotation(Direction(side, node)); }
 
-    /// Books the entry of the car's side, unless the car would cross the way of one that was there first.
+    /// Books the entry of the car's side and gives the car the right of way, unless it would meet one that has it.
+    /// A car that has waited long holds an entry without the right of way, and nobody new may start before it.
     bool BookNodeZero(TrafficCar& car);
     /// Whether the car holds the entry afterwards.
     bool SetNodeZero(int side, TrafficCar& car, bool force = false);

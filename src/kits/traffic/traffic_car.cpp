@@ -89,8 +89,10 @@ void TrafficCar::Think() {
     allowedSpeed = std::min(carSetting.limitSpeed, SpeedForRoadAhead());
 
     if (speed >= kStandingSpeed) timeStoped = Time::Now();
-    if (Time::Now() - timeStoped > kLongestStandstill) Remove();
+    if (SecondsStanding() > kLongestStandstill) Remove();
 }
+
+float TrafficCar::SecondsStanding() const { return Time::Now() - timeStoped; }
 
 void TrafficCar::WorkWheels() {
     const float motorTorque = carSetting.carPower * kTorquePerPower * (1 - Clamp01(speed / allowedSpeed));
@@ -125,7 +127,7 @@ void TrafficCar::SelfDestructWhenAwayFromThePlayer() {
     if (!player) return;
     const bool isSeen = InTheFieldOfVision();
     const bool isStuck = speed < kStandingSpeed && status != StatusCar::stoppedAtTrafficLights &&
-                         Time::Now() - timeStoped > kLongestStandstillInSight;
+                         SecondsStanding() > kLongestStandstillInSight;
     countC = !isSeen && DistanceFromPlayer() >= distanceToSelfDestroy ? countC + 1 : 0;
     if ((isStuck && isSeen) || countC >= 2) Remove();
 }

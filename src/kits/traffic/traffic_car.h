@@ -79,6 +79,7 @@ public:
     Ref<CivisWaypointsContainer> myOldWayScript;
     int myOldSideAtual = 0;
     bool nodeSteerCarefully = false;  ///< It is turning across the oncoming traffic.
+    bool hasRightOfWay = false;       ///< Over the junction that it is crossing.
 
     /// Makes a vehicle of an object that has a `BoxCollider` and wheel models named "FR", "FL", "BR" and "BL".
     void Configure();
@@ -92,6 +93,7 @@ public:
     void Remove();
 
     float GetSpeed() const { return speed; }
+    float SecondsStanding() const;
     /// What the obstacle rays last met.
     SceneObject* GetBehind() const { return behind; }
     Vec3 GetNodePosition() const { return atualWayScript->Node(sideAtual, currentNode); }

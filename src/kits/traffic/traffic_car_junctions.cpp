@@ -47,8 +47,11 @@ void TrafficCar::EnterJunction() {
 
 void TrafficCar::LeaveJunction() {
     atualWayScript->UnSetNodeZero(sideAtual, *this);
+    hasRightOfWay = false;
     status = StatusCar::transitingNormally;
-    if (std::exchange(nodeSteerCarefully, false) && myOldWayScript) {
+    nodeSteerCarefully = false;
+    // A careful turn holds the whole junction, and a car that was pushed across may still hold its claim.
+    if (myOldWayScript) {
         myOldWayScript->UnSetNodeZero(1 - myOldSideAtual, *this);
         BookAllPathOptions(*myOldWayScript, myOldSideAtual, false);
     }
@@ -60,8 +63,7 @@ void TrafficCar::LeaveJunction() {
 
 bool TrafficCar::MayCrossJunction() {
     // Once under way it clears the junction: stopping there would only put it in the player's path.
-    const bool isUnderWay = atualWayScript->nodeZeroCar[sideAtual] == this;
-    if (behind || (!isUnderWay && IsPlayerCrossing()) || !atualWayScript->BookNodeZero(*this)) return false;
+    if (behind || (!hasRightOfWay && IsPlayerCrossing()) || !atualWayScript->BookNodeZero(*this)) return false;
     if (!nodeSteerCarefully || !myOldWayScript || myOldWayScript->oneway) return true;
     return myOldWayScript->SetNodeZero(1 - myOldSideAtual, *this) &&
            CheckBookAllPathOptions(*myOldWayScript, myOldSideAtual) &&

@@ -21,7 +21,7 @@ public:
     };
 
     std::vector<Signal> signals;
-    float greenTime = 11;
+    float greenTime = 12;
     float amberTime = 2.5f;
     float clearingTime = 1.5f;  ///< Red for all.
     float cycleOffset = 0;      ///< Seconds, so that a town's junctions do not all change together.

@@ -212,6 +212,19 @@ TEST(TrafficCar, FourThatMeetAtACrossroadsAllGetAcrossUntouched) {
     }
 }
 
+TEST(TrafficCar, AConvoyCrossesWithoutStoppingYetLetsAWaitingCarIn) {
+    Streets streets;
+    const auto [south, west, north, east] = Streets::Crossroads();
+    west->bloked = east->bloked = south->bloked = true;
+    std::vector<const TrafficCar*> convoy;
+    for (float along = 90; along > 0; along -= 12) convoy.push_back(&streets.Put(*south, along));
+    const TrafficCar& joiner = streets.Put(*west, 80);
+    ASSERT_TRUE(streets.RunUntil([&] { return convoy[1]->atualWayScript == north; }));
+    EXPECT_FALSE(streets.RunUntil([&] { return convoy[1]->GetSpeed() < 10; }, 4));
+    ASSERT_TRUE(streets.RunUntil([&] { return joiner.hasRightOfWay; }));
+    EXPECT_FALSE(convoy.back()->hasRightOfWay || convoy.back()->Owner().Position().z > 0);
+}
+
 TEST(TrafficCar, AvoidsClosedAndQueuingRoadsAndSignalsItsTurn) {
     Streets streets;
     const auto [south, west, north, east] = Streets::Crossroads();
