@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/render/quality.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/profile/profile_entry_manager.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/playerdata/leaderboard/bus_leader_board_manager.h"
 #include "game/playerdata/leaderboard/bus_leader_board_ui.h"
@@ -230,6 +231,16 @@ TEST_F(Menu2, AFailedFirstLookupNeitherStrandsThePlayerNorOverwritesTheProfile) 
     play->Restart();
     AwaitMenu();
     EXPECT_TRUE(IsShown("Veteran") && IsShown("77000"));
+}
+
+TEST_F(Menu2, TheEntrysUploadGrantsNoItems) {
+    Open();
+    OwnedAccessories("mirrors").Set("3,x,,4");
+    ProfileEntryManager::APISaveData();
+    play->Step(3);
+    const AccessoriesData parts = OnServer().accessories.value();
+    EXPECT_THAT(parts.mirrors, testing::ElementsAre(3, 4));
+    EXPECT_THAT(parts.bumpers, testing::IsEmpty());
 }
 
 TEST_F(Menu2, ANewNameAndAvatarShowOnASecondGamesLeaderboard) {
