@@ -23,10 +23,12 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# Only other people's headers are precompiled, so that no change of ours rebuilds everything.
+# Headers that nearly every file reads and that seldom change.
 set(BUSLINE_PRECOMPILED
     <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <stop_token> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+set(BUSLINE_PRECOMPILED_CORE <engine/core/core.h> <engine/core/engine.h> <engine/core/operation.h>)
+set(BUSLINE_PRECOMPILED_UI ${BUSLINE_PRECOMPILED_CORE} <engine/ui/ui.h> <engine/render/mesh_renderer.h>)
 
 # Every .cpp under the folders. A new file needs no entry anywhere.
 function(busline_sources result)

@@ -19,7 +19,7 @@ struct Clock {
     bool inPhysicsStep = false;
 };
 
-inline Static<Clock> engineClock;
+extern Static<Clock> engineClock;
 
 /// All in seconds. Game time follows the time scale; real time does not, so it runs on through a pause.
 namespace Time {

@@ -17,6 +17,8 @@ Engine* currentEngine = nullptr;
 
 }  // namespace
 
+Static<Clock> engineClock;
+
 Engine::Engine(const Options& options) {
     if (currentEngine) throw std::logic_error("an engine is already running");
     dataFolder = std::make_unique<DataFolder>(options.dataFolder);

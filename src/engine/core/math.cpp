@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 namespace busline {
@@ -188,3 +190,7 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 }
 
 }  // namespace busline
+
+fmt::format_context::iterator fmt::formatter<busline::Vec3>::format(const busline::Vec3& v, format_context& context) {
+    return fmt::format_to(context.out(), "({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}

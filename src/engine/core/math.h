@@ -188,7 +188,5 @@ struct Bounds {
 template <>
 struct fmt::formatter<busline::Vec3> {
     static constexpr auto parse(format_parse_context& context) { return context.begin(); }
-    static auto format(const busline::Vec3& v, format_context& context) {
-        return fmt::format_to(context.out(), "({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
-    }
+    static format_context::iterator format(const busline::Vec3& v, format_context& context);
 };
