@@ -1,3 +1,4 @@
+#include "art/city/plan/terrain.h"
 #include "art/city/buildings/buildings.h"
 #include "art/city/masonry.h"
 #include "art/city/streets/street_props.h"
@@ -208,6 +209,7 @@ void FillBlocks(TownWorks& works) {
                 continue;
             const Plot footprint{{works.layout.OnLand(place)}, works.rng.Range(9, 15), works.rng.Range(8, 13)};
             if (works.land.Strongest(footprint.Grown(1.5f)) >= Use::Yard) continue;
+            if (DistanceFromWater(works.layout, place) < 0) continue;
             BuildingOrder order = OrderFor(works, footprint, style);
             order.storeys = std::max(1, order.storeys - 1);
             works.scenery.Place(BackBuilding(order, works.rng).prop, footprint.pose);
