@@ -14,6 +14,13 @@ void AddFringe(UiMesh& mesh, const UiVertex& from, const UiVertex& to, Vec2 outw
     mesh.AddQuad(first, first + 1, first + 2, first + 3);
 }
 
+/// Closes the crack on the outside of a bend, between the end of one segment's quad and the start of the next.
+void AddJoint(UiMesh& mesh, const UiVertex* quad) {
+    const uint32_t first = mesh.AddVertex(quad[2]);
+    for (int corner = 3; corner < 6; ++corner) mesh.AddVertex(quad[corner]);
+    mesh.AddQuad(first, first + 3, first + 1, first + 2);
+}
+
 }  // namespace
 
 void UILineRenderer::SetPoints(std::vector<Vec2> newPoints) {
@@ -70,16 +77,17 @@ void UILineRenderer::Paint(GraphicPainter& painter) {
     // The colour is in the vertices, because it must not tint `endColor`.
     if (color != filledColor) MarkDirty();
     const UiMesh& line = CurrentMesh();
-    UiMesh& fringes = painter.Scratch();
+    UiMesh& trim = painter.Scratch();
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         if (painter.IsOutOfSight({glm::min(points[i], points[i + 1]), glm::max(points[i], points[i + 1])}, thickness))
             continue;
         const UiVertex* quad = &line.vertices[4 * i];
         const Vec2 left = Normalized(quad[1].position - quad[0].position) / painter.PixelsPerUnit();
-        AddFringe(fringes, quad[1], quad[2], left);
-        AddFringe(fringes, quad[0], quad[3], -left);
+        AddFringe(trim, quad[1], quad[2], left);
+        AddFringe(trim, quad[0], quad[3], -left);
+        if (i + 2 < points.size()) AddJoint(trim, quad);
     }
-    painter.Add(fringes, kWhite);
+    painter.Add(trim, kWhite);
     painter.Add(line, kWhite);
 }
 
