@@ -1,6 +1,6 @@
-#include "art/city/plan/terrain.h"
 #include "art/city/buildings/buildings.h"
 #include "art/city/masonry.h"
+#include "art/city/plan/terrain.h"
 #include "art/city/streets/street_props.h"
 #include "art/city/town_works.h"
 
