@@ -88,7 +88,8 @@ private:
 
     bool Take(const input::KeyDown& down) {
         const size_t key = Index(down.key);
-        if (released[key] || typed[key]) return false;
+        // A repeat never waits: at a low frame rate a held key would pile them up, and everything else behind them.
+        if (!down.isRepeat && (released[key] || typed[key])) return false;
         typed[key] = true;
         if (!down.isRepeat && !held[key]) pressed[key] = held[key] = true;
         return true;

@@ -23,6 +23,16 @@ TEST(Input, TapsQuickerThanAFrameAreAllSeen) {
     EXPECT_EQ(seen, (decltype(seen){{Began, 10}, {Ended, 10}, {Began, 50}, {Ended, 50}}));
 }
 
+TEST(Input, RepeatsOfAHeldKeyDoNotDelayItsRelease) {
+    TestEngine engine;
+    Input::Push(input::KeyDown{Key::W});
+    engine.Step();
+    for (int repeat = 0; repeat < 5; ++repeat) Input::Push(input::KeyDown{Key::W, true});
+    Input::Push(input::KeyUp{Key::W});
+    engine.Step();
+    EXPECT_FALSE(Input::IsHeld(Key::W));
+}
+
 TEST(Input, TheShortestKeyPressIsHeldForAFrame) {
     TestEngine engine;
     Input::Push(input::KeyDown{Key::H});
