@@ -18,6 +18,7 @@ void Newcomer::GetIn(const std::string& language) const {
     play.Run(1);
     look("intro");
     ASSERT_TRUE(play.RunUntil([&] { return CanClick("Language_" + language); }));
+    play.Step();
     look("language");
     play.ui.Click("Language_" + language);
     play.Run(0.2f);
@@ -67,8 +68,8 @@ void Newcomer::FinishLessons(int first) const {
     for (int step = first; step <= 6 && !testing::Test::HasFatalFailure(); ++step) DoStep(step);
     play.Run(1);
     look("complete");
-    ASSERT_TRUE(play.RunUntil([] { return !FindVisible("TutorialCard"); }, 10));
-    play.Run(0.5f);
+    ASSERT_TRUE(play.RunUntil([] { return !FindNamed("TutorialCard"); }, 10));
+    play.Run(kSettleTime);
 }
 
 }  // namespace busline
