@@ -132,7 +132,7 @@ void TourForTenMinutes(const std::string& map, const char* file) {
         (void)town.driver.FollowUntil(TourOfStops(town.layout, Driver::Bus().WorldPose()), isOver, 600);
         metres += town.driver.Progress();
     }
-    EXPECT_GT(metres, 2400);
+    EXPECT_GT(metres, 2000);
     EXPECT_GE(watch.MedianInView(), 3);
     EXPECT_LT(watch.longestWait, 45);
     EXPECT_LE(watch.knocks, 4);

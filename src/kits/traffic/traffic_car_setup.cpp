@@ -8,6 +8,8 @@ namespace {
 constexpr float kLeastMass = 4000;
 constexpr float kWheelMass = 2000;
 constexpr float kSuspensionDistance = 0.05f;
+/// More than a real tyre has, so that a car which pulls away in a turn does not run wide.
+constexpr float kSidewaysGrip = 1.6f;
 /// Of the model's radius: a tyre is flat where it stands.
 constexpr float kTyreSquash = 0.92f;
 
@@ -125,6 +127,7 @@ void TrafficCar::SetWheelComponent(size_t index) {
         collider.suspensionDistance = kSuspensionDistance;
         collider.radius = ModelLength(model) / 2 * kTyreSquash;
         collider.mass = kWheelMass;
+        collider.sidewaysGrip = kSidewaysGrip;
     });
 }
 

@@ -24,9 +24,9 @@ struct VehicleTuning {
 };
 
 VehicleTuning TuningOf(TrafficKind kind) {
-    constexpr std::array kTunings{VehicleTuning{"Hatchback", 150, 46, 1.3f}, VehicleTuning{"Saloon", 160, 50, 1.15f},
+    constexpr std::array kTunings{VehicleTuning{"Hatchback", 130, 46, 1.3f}, VehicleTuning{"Saloon", 140, 50, 1.15f},
                                   VehicleTuning{"Van", 140, 44, 1}, VehicleTuning{"Lorry", 120, 40, 0.7f},
-                                  VehicleTuning{"Three-wheeler", 200, 30, 1.7f}};
+                                  VehicleTuning{"Three-wheeler", 140, 30, 1.7f}};
     return kTunings.at(static_cast<size_t>(kind));
 }
 
