@@ -141,12 +141,14 @@ TEST_F(Menu2, EscapeIsTheBackKey) {
                                                      {"MENU_LEADERBOARD"},
                                                      {"Wallet"},
                                                      {"Profile"},
-                                                     {"MENU_PLAY", "MENU_NEXT", "MENU_NEXT"}}) {
+                                                     {"MENU_PLAY", "MENU_NEXT", "CITY_ROZUZORU", "MENU_NEXT"}}) {
         Click(way);
         ASSERT_FALSE(CanClick("MENU_PLAY"));
         Escape();
         ASSERT_TRUE(CanClick("MENU_PLAY")) << way[0];
     }
+    EXPECT_EQ(kNextPlayableScene.Get(), kCityMap);
+    EXPECT_FALSE(play->log.Has("cannot start")) << "the city cards are hidden when they are reset";
 
     play->ui.Click("MENU_SETTINGS");
     Escape();

@@ -20,6 +20,7 @@ void ShowBorder(const Card& card, Color color, Vec2 outline) {
 
 void CardFocusController::Select(int index) {
     if (!HasCard(index) || index == current) return;
+    if (!IsActiveAndEnabled()) return SelectInstant(index);
     current = index;
     for (int i = 0; HasCard(i); ++i) Restart(cards[i].anim, AnimateCard(cards[i], i == index));
 }

@@ -41,7 +41,7 @@ public:
     Vec2 outlineOffDistance{0, 0};
 
     int SelectedIndex() const { return current; }
-    /// An index without a card is ignored, here and below.
+    /// A hidden row changes at once. An index without a card is ignored, here and below.
     void Select(int index);
     /// Also mends what an interrupted animation has left.
     void SelectInstant(int index);
