@@ -179,6 +179,17 @@ TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
     EXPECT_TRUE(CanClick("GARAGE_MODIFY"));
 }
 
+TEST(Garage, ALookAtTheBusLeavesTheTabAndTheChosenItemAsTheyWere) {
+    Shopper play({});
+    play.Press({"GARAGE_MODIFY", "GARAGE_ACCESSORIES", "GARAGE_STICKERS", "ITEM_STICKER_2"});
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    play.Press({"HideToggle"});
+    EXPECT_FALSE(FindVisible("BuyOrSave") || CanClick("Back"));
+    play.Shot("garage-hidden");
+    EXPECT_EQ(play.Spend({"HideToggle", "BuyOrSave"}), 200);
+    EXPECT_LT(Distance(Camera::Main()->Owner().Position(), eye), 0.05f);
+}
+
 TEST(Garage, EveryScreenReadsWellInBothLanguages) {
     const std::pair<std::string, IVec2> displays[] = {
         {kEnglish, {1280, 720}}, {kSinhala, {1280, 720}}, {kEnglish, {1680, 720}}, {kSinhala, {1024, 768}}};

@@ -57,7 +57,9 @@ void AddGarage(const Menu& menu) {
     showroom.shownWithBus.resize(art::kBusKinds.size());
 
     SceneObject& screenLayer = ui::Page(panel, "Screens");
-    screens.hideableUIPanels = {screenLayer};
+    SceneObject& screensSwitch = panel.AddChild("ScreensSwitch");
+    screensSwitch.Add<GarageScreensSwitch>().screens = screenLayer.Add<CanvasGroup>();
+    screens.hideableUIPanels = {screensSwitch};
     ui::RoundButton(panel, "visibility", ui::Glass)
         .Named("HideToggle")
         .At(ui::kTopLeft, {ui::kMargin, kHeaderHeight})

@@ -87,4 +87,10 @@ void GarageShowroom::FollowCoins() {
     if (auto* liveData = LiveDataManager::Instance()) liveData->RefreshUI();
 }
 
+void GarageScreensSwitch::Show(bool isShown) const {
+    if (!screens) return;
+    screens->alpha = isShown ? 1 : 0;
+    screens->blocksRaycasts = isShown;
+}
+
 }  // namespace busline

@@ -38,6 +38,18 @@ private:
     int shownCoins = 0;
 };
 
+/// Stands for the screens before the hide toggle: while its object is off they are unseen and take no touches. Switched
+/// off themselves, they would come back on their first tab, with another item chosen and the camera swung round.
+class GarageScreensSwitch : public Component {
+public:
+    Ref<CanvasGroup> screens;
+
+private:
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+    void Show(bool isShown) const;
+};
+
 /// Swings the orbit camera round to what its screen or tab sells, whenever that opens.
 class GarageViewpoint : public Component {
 public:
