@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/missions/summary/mission_summary_ui.h"
+#include "game/music/music_player.h"
 #include "game/playerdata/ads/reward_ad_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/localization.h"
+#include "kits/media/media_store.h"
 #include "support/play_session.h"
+#include "support/song_file.h"
 
 namespace busline {
 namespace {
@@ -84,6 +87,24 @@ TEST_F(RouteSummary, AnEarlyClosePaysOnceAndLeavesNothingBehindForTheNextRoute) 
     play.Shot("summary-si");
     EXPECT_EQ(LitStars(), 2);
     EXPECT_EQ(Summary().starImages[0]->Owner().LocalScale().x, 1) << "only full marks pulse";
+}
+
+TEST_F(RouteSummary, HoldsThePlayersMusicUntilItCloses) {
+    const std::filesystem::path songs = play.folder.Path() / "Songs";
+    WriteSong(songs / "song.wav", {"Baila", "Kamal"});
+    MediaStore::Get().Index(songs);
+    const AndroidMusicPlayer& music = *FindFirst<AndroidMusicPlayer>();
+    play.ui.Click("Music");
+    ASSERT_TRUE(play.RunUntil([&] { return music.isPlaying; }));
+    play.Run(1);
+    EXPECT_TRUE(IsShown("Baila"));
+
+    Show(3);
+    EXPECT_FALSE(play.RunUntil([&] { return music.isPlaying; }, 5));
+    play.ui.ClickWhenReady("ResultContinue");
+    play.Run(1.5f);
+    EXPECT_TRUE(music.isPlaying);
+    EXPECT_EQ(play.log.Count("Prepared & started"), 1) << "it carries on, and does not start the track again";
 }
 
 TEST_F(RouteSummary, LeavingTheMapInMidRevealIsSafe) {

@@ -115,7 +115,7 @@ void MenuManager::OnPanelOpened(const SceneObject* panel) {
         OnCity_Map1();
     } else if (panel == environmentSelection) {
         ApplySavedEnvironmentSelection(true);
-        if (statusText) statusText->text.clear();
+        SetText(statusText, "");
     }
 }
 

@@ -106,7 +106,7 @@ void MenuManager::OnEnvironmentConfirm() {
     const std::string scene = kNextPlayableScene.Get();
     if (IsMapDownloaded(scene)) return envUI->OnPlayNow();
     Log::Warning("[MenuManager] Cannot play '{}' - Map not downloaded!", scene);
-    if (statusText) statusText->text = "Please download this map first!";
+    SetText(statusText, "Please download this map first!");
 }
 
 bool MenuManager::IsMapDownloaded(const std::string& sceneName) const {

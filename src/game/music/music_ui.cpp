@@ -101,8 +101,8 @@ void MusicUI::ShowPlayerState() {
 
 void MusicUI::UpdateLabels() {
     const TrackInfo track = player->LoadedTrack().value_or(TrackInfo{});
-    if (titleText) titleText->text = track.title;
-    if (artistText) artistText->text = track.artist;
+    SetText(titleText, track.title);
+    SetText(artistText, track.artist);
 }
 
 void MusicUI::UpdateMusicToggleUI() {

@@ -2,6 +2,7 @@
 
 #include "art/menu/menu_pictures.h"
 #include "game/menus/flow/back_and_quit.h"
+#include "game/menus/flow/panel_queue.h"
 #include "game/menus/widgets/floating_squares.h"
 #include "game/menus/widgets/press_effects.h"
 
@@ -19,6 +20,12 @@ void BuildSquare(SceneObject& root) {
 }
 
 }  // namespace
+
+SceneObject& AddQueuedLayer(SceneObject& canvas, std::string name) {
+    SceneObject& layer = ui::Page(canvas, std::move(name)).Hidden();
+    canvas.GetOrAdd<PanelQueue>().layers.emplace_back(layer);
+    return layer;
+}
 
 Sheet AddSheet(const Menu& menu, std::string name, const ui::Text& title) {
     SceneObject& page = AddPanelPage(menu, std::move(name));

@@ -17,6 +17,9 @@ void AddLanguagePanel(const Menu& menu);
 void AddEntryPanel(const Menu& menu);
 void AddQuitPopup(const Menu& menu);
 
+/// A full-screen layer that takes its turn after those added to that canvas before it.
+SceneObject& AddQueuedLayer(SceneObject& canvas, std::string name);
+
 /// A panel's page that dims the depot, with a header. `back` is still to be connected.
 struct Sheet {
     SceneObject& page;

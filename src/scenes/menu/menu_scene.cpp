@@ -5,7 +5,6 @@
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
-#include "game/menus/flow/panel_queue.h"
 #include "game/shell/boot/fader_cleanup.h"
 #include "scenes/garage/garage.h"
 #include "scenes/menu/map_downloads.h"
@@ -75,20 +74,16 @@ Menu StartMenu(Scene& scene) {
     auto canvas = ui::Canvas(scene, "Menu Canvas", Menu::kPanelsSortOrder);
     manager.bgPanel = AddBackground(canvas);
 
-    auto& queue = canvas.Add<PanelQueue>();
-    const auto layer = [&](std::string name) -> SceneObject& {
-        return *queue.layers.emplace_back(ui::Page(canvas, std::move(name)).Hidden().Object());
-    };
     return {.scene = scene,
             .manager = manager,
             .liveData = object.Add<LiveDataUIBinder>(),
             .music = AddMusic(scene),
             .camera = AddCamera(scene),
             .displayBus = scene.Create("Display Bus"),
-            .languageLayer = layer("Language"),
-            .entryLayer = layer("Entry"),
-            .welcomeLayer = layer("Welcome"),
-            .panelLayer = layer("Panels")};
+            .languageLayer = menus::AddQueuedLayer(canvas, "Language"),
+            .entryLayer = menus::AddQueuedLayer(canvas, "Entry"),
+            .welcomeLayer = menus::AddQueuedLayer(canvas, "Welcome"),
+            .panelLayer = menus::AddQueuedLayer(canvas, "Panels")};
 }
 
 void BuildMenuScene(Scene& scene) {

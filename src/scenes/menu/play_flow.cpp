@@ -77,16 +77,21 @@ ui::Widget<Button> AddCard(CardFocusController& row, const std::string& id, Card
     return ui::Clickable(slot);
 }
 
+void ConnectCards(CardFocusController& row, MenuManager& manager, void (MenuManager::*select)(int)) {
+    for (int i = 0; i < std::ssize(row.cards); ++i) {
+        row.cards[i].layout->Owner().Get<Button>()->Clicked.Add(&manager, std::bind_front(select, &manager, i));
+    }
+}
+
 void AddModeStep(Menu& menu) {
     MenuManager& manager = menu.manager;
     const Step step = AddStep(menu, 0, "ModePanel", "MODE_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnBackButtonClicked);
     step.next.OnClick(manager, &MenuManager::OnModeNext);
-    AddCard(step.cards, "MODE_CAREER", CardScene::Career).OnClick(manager, [&manager] { manager.SelectModeIndex(0); });
-    AddCard(step.cards, "MODE_OFFROAD", CardScene::Offroad).OnClick(manager, [&manager] {
-        manager.SelectModeIndex(1);
-    });
-    AddCard(step.cards, "MODE_CITY", CardScene::FreeDrive).OnClick(manager, [&manager] { manager.SelectModeIndex(2); });
+    AddCard(step.cards, "MODE_CAREER", CardScene::Career);
+    AddCard(step.cards, "MODE_OFFROAD", CardScene::Offroad);
+    AddCard(step.cards, "MODE_CITY", CardScene::FreeDrive);
+    ConnectCards(step.cards, manager, &MenuManager::SelectModeIndex);
     manager.modeSelection = step.sheet.page;
     manager.modeCards = step.cards;
     manager.onModeSelected = {[&manager] { manager.OnSelectCareerMode(); },
@@ -114,15 +119,10 @@ void AddWeatherStep(const Menu& menu) {
     const Step step = AddStep(menu, 2, "WeatherPanel", "WEATHER_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnEnvironmentBack);
     step.next.OnClick(manager, &MenuManager::OnEnvironmentConfirm);
-    AddCard(step.cards, "WEATHER_SUNNY", CardScene::Sunny).OnClick(manager, [&manager] {
-        manager.SelectEnvironmentIndex(0);
-    });
-    AddCard(step.cards, "WEATHER_RAINY", CardScene::Rainy).OnClick(manager, [&manager] {
-        manager.SelectEnvironmentIndex(1);
-    });
-    AddCard(step.cards, "WEATHER_NIGHT", CardScene::Night).OnClick(manager, [&manager] {
-        manager.SelectEnvironmentIndex(2);
-    });
+    AddCard(step.cards, "WEATHER_SUNNY", CardScene::Sunny);
+    AddCard(step.cards, "WEATHER_RAINY", CardScene::Rainy);
+    AddCard(step.cards, "WEATHER_NIGHT", CardScene::Night);
+    ConnectCards(step.cards, manager, &MenuManager::SelectEnvironmentIndex);
     auto& request = manager.Owner().Add<EnvironmentSelectionUI>();
     manager.envUI = request;
     manager.environmentSelection = step.sheet.page;

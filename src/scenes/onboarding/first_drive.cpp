@@ -1,9 +1,8 @@
-#include "game/menus/flow/panel_queue.h"
 #include "game/menus/onboarding/first_time_player_object_control.h"
 #include "game/menus/onboarding/menu_intro_manager.h"
 #include "game/menus/tutorial/bus_tutorial_manager.h"
 #include "game/shell/boot/scene_binding_events.h"
-#include "scenes/menu/menu.h"
+#include "scenes/menu/menu_panels.h"
 #include "scenes/onboarding/onboarding.h"
 #include "scenes/onboarding/onboarding_parts.h"
 #include "scenes/rewards/menu_rewards.h"
@@ -74,25 +73,21 @@ void AddFirstDrive(Scene& scene, const Driving& driving) {
     SceneBindingEvents::OnLevelLoaded.Add(&root, [&root] { root.SetActive(true); });
 
     auto canvas = ui::Canvas(root, "First Drive Canvas", kSortOrder);
-    auto& queue = canvas.Add<PanelQueue>();
-    const auto nextLayer = [&](std::string name) -> SceneObject& {
-        return *queue.layers.emplace_back(ui::Page(canvas, std::move(name)).Hidden().Object());
-    };
 
     auto& panels = root.Add<FirstTimePlayerObjectControl>();
     panels.targetObject = canvas;
-    panels.languagePanel = AddLanguagePanel(nextLayer("Language"));
-    panels.termsPanel = AddTermsPanel(nextLayer("Terms"), panels);
+    panels.languagePanel = AddLanguagePanel(menus::AddQueuedLayer(canvas, "Language"));
+    panels.termsPanel = AddTermsPanel(menus::AddQueuedLayer(canvas, "Terms"), panels);
 
     SceneObject& guide = root.AddChild("EngineStartGuide");
     guide.SetTag(kEngineStartGuideTag);
     FirstTimeCameraIntro& intro = AddCameraIntro(guide, canvas, driving);
 
     auto& tutorial = root.AddChild("Tutorial").Add<BusTutorialManager>();
-    AddTutorial(tutorial, nextLayer("Lessons"), driving.hud);
+    AddTutorial(tutorial, menus::AddQueuedLayer(canvas, "Lessons"), driving.hud);
     tutorial.Completed.Add(&intro, &FirstTimeCameraIntro::OnLevelComplete);
 
-    AddEngineGuide(intro, nextLayer("Engine Hint"), *driving.hud.engine);
+    AddEngineGuide(intro, menus::AddQueuedLayer(canvas, "Engine Hint"), *driving.hud.engine);
 }
 
 void AddMenuIntro(Menu& menu) {

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/ui/ui.h"
 #include "game/menus/flow/card_focus_controller.h"
 #include "game/menus/profile/identity_rules.h"
 #include "game/menus/profile/input_field_manager.h"
 #include "game/menus/settings/settings_tabs.h"
+#include "game/menus/widgets/auto_resize.h"
 #include "game/menus/widgets/floating_squares.h"
+#include "game/menus/widgets/mode_selector.h"
+#include "game/menus/widgets/outline_pulses.h"
 #include "game/menus/widgets/press_effects.h"
-#include "game/playerdata/leaderboard/leaderboard_data.h"
+#include "game/playerdata/leaderboard/bus_leader_board_ui.h"
 #include "game/world/quality_toggle_group.h"
 #include "support/test_engine.h"
 
@@ -29,6 +34,29 @@ TEST(LeaderboardFormats, ANameIsNeverCutInsideACharacter) {
                                                          {"1234567කාල", "1234567කා.."},
                                                          {"1234567ශ්‍රීම", "1234567ශ්‍රී.."}};
     for (const auto& [name, text] : cases) EXPECT_EQ(FormatPlayerName(name), text);
+}
+
+TEST(Leaderboard, ListsTwentyWithThreeMedalsAndKeepsThemWhenAnEmptyListComes) {
+    TestEngine game;
+    auto& board = game.Spawn<BusLeaderBoardUI>([](BusLeaderBoardUI& made) { made.SetEnabled(false); });
+    board.leaderboardContainer = board.Owner();
+    board.rankImages = {std::make_shared<Sprite>(), std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+    board.leaderboardEntryPrefab = [](SceneObject& root) {
+        auto& entry = root.Add<LeaderboardEntry>();
+        entry.rankImage = root.Add<Image>();
+        entry.view.rankText = root.AddChild("Rank").Add<Label>();
+    };
+    PlayerLeaderboardData list;
+    for (int rank = 1; rank <= 35; ++rank) list.data.push_back({.rank = rank});
+    for (const PlayerLeaderboardData& reply : {list, list, {}}) board.UpdateLeaderboard(reply);
+    game.Step();
+
+    const auto entries = board.Owner().GetAllInChildren<LeaderboardEntry>(Inactive::Include);
+    ASSERT_EQ(entries.size(), 20);
+    EXPECT_EQ(entries[1]->view.rankText->text, "");
+    EXPECT_EQ(entries[1]->rankImage->sprite, board.rankImages[1]);
+    EXPECT_EQ(entries[6]->view.rankText->text, "7");
+    EXPECT_EQ(entries[6]->rankImage->color.a, 0);
 }
 
 TEST(PlayerName, IsMeasuredInUtf16Units) {
@@ -133,6 +161,51 @@ TEST(InputFieldManager, LiftsItsPanelForAsLongAsTheKeyboardShows) {
         Device::Get().keyboard.Close();
         game.Step();
         EXPECT_EQ(input.rectBG->AnchoredPosition().y, 0);
+    }
+}
+
+TEST(ModeSelector, NightComesBeforeRainAndAButtonWithoutAMeaningOnlyMovesTheBorder) {
+    TestEngine game;
+    auto& selector = game.Spawn<ModeSelector>();
+    for (int i = 0; i < 3; ++i) selector.modeBorders.emplace_back(selector.Owner().AddChild("Border"));
+    selector.SelectEnvironment(1);
+    selector.SelectMode(1);
+    selector.SelectMode(2);
+    EXPECT_EQ(*ModeSelector::SelectedEnvironment, ModeSelector::EnvironmentType::Night);
+    EXPECT_EQ(*ModeSelector::SelectedMode, ModeSelector::GameMode::Offroad);
+    EXPECT_TRUE(selector.modeBorders[2]->IsActive() && !selector.modeBorders[1]->IsActive());
+}
+
+TEST(MenuBeautyManager, PulsesEveryOutlinedButtonWhileItIsEnabled) {
+    TestEngine game;
+    Outline* rim = nullptr;
+    auto& beauty = game.Spawn<MenuBeautyManager>([&](MenuBeautyManager& made) {
+        made.buttonsRoot = made.Owner();
+        made.Owner().AddChild("Bare").Add<Button>();
+        rim = &made.Owner().AddChild("Outlined").Add<Button>().Owner().Add<Outline>();
+    });
+    EXPECT_EQ(game.log.Count("Button Bare has no Outline component!"), 1);
+    game.Run(1.6f);
+    EXPECT_NEAR(rim->color.a, 0.42f, 0.01f);
+    beauty.SetEnabled(false);
+    game.Run(1);
+    EXPECT_NEAR(rim->color.a, 0.42f, 0.01f);
+}
+
+TEST(AutoResize, PanelsAndBackgroundsFollowTheScreen) {
+    TestEngine game;
+    const std::pair<IVec2, Vec2> cases[] = {{{2400, 1200}, {2000, 1000}}, {{1200, 2400}, {1000, 2000}}};
+    const auto& panel = game.Spawn<PanelResize>();
+    for (const auto& [pixels, backgroundSize] : cases) {
+        screen->size = pixels;
+        const auto& background = game.Spawn<AutoResizeBackground>([](AutoResizeBackground& made) {
+            made.backgroundImage = made.Owner().Add<Image>();
+            made.backgroundImage->sprite = MakeSprite(MakeTexture(Bitmap(4, 4)));
+            RectOf(made.Owner()).SetSizeDelta({1000, 1000});
+        });
+        game.Step(2);
+        EXPECT_EQ(RectOf(background.Owner()).SizeDelta(), backgroundSize);
+        EXPECT_EQ(RectOf(panel.Owner()).SizeDelta(), Vec2{pixels} / 2.0f);
     }
 }
 

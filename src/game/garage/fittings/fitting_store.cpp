@@ -63,7 +63,7 @@ void FittingStore::LeaveDetails() const {
     SetActive(details.detailsPanel, false);
 }
 
-void FittingStore::RefreshCoinsUI() const { ShowText(coinsText, WithThousands(kCoins.Get())); }
+void FittingStore::RefreshCoinsUI() const { SetText(coinsText, WithThousands(kCoins.Get())); }
 
 void FittingStore::RefreshAndAutoSave() const {
     Refresh();

@@ -113,9 +113,7 @@ void LevelUpPanel::OpenCard() {
     DuckBackgroundMusic();
     LoadPlayerData();
 
-    for (const auto& label : {txtLevelUp, txtCongratulations, txtNewLevel, txtCoinBonus, txtXPBonus}) {
-        if (label) label->text.clear();
-    }
+    for (Label* label : {txtLevelUp, txtCongratulations, txtNewLevel, txtCoinBonus, txtXPBonus}) SetText(label, "");
     fx::SetAlpha(fx::ObjectOf(txtLevelUp), 0);
     if (progressBarFill) progressBarFill->fillAmount = 0;
     SetActive(chestImage, false);

@@ -99,7 +99,7 @@ Routine LevelUpPanel::TypeCongratulation() {
 
 Routine LevelUpPanel::AnimateProgressBar(int level) {
     if (!progressBarFill) co_return;
-    if (txtProgressLabel) txtProgressLabel->text = Numbered("LEVEL_UP_PROGRESS", SaturatingAdd(level, 1));
+    SetText(txtProgressLabel, Numbered("LEVEL_UP_PROGRESS", SaturatingAdd(level, 1)));
     const float target = LevelSystem::Instance() ? LevelSystem::Instance()->GetProgress01() : 0;
     PlayOneShotSafe(progressFillSound, 0.3f);
     co_await fx::Animate(progressBarFill->Owner(), progressAnimDuration, [&](float t) {

@@ -33,7 +33,7 @@ void LevelUpTester::OnStart() {
 
 void LevelUpTester::OnFrame() {
     if (Time::Frame() % kFramesBetweenUpdates == 0) UpdateDebugInfo();
-    if (txtBindings) txtBindings->text = enableKeyboardShortcuts ? BindingsText() : "";
+    SetText(txtBindings, enableKeyboardShortcuts ? BindingsText() : "");
     if (!enableKeyboardShortcuts) return;
     if (WasPerformed(testLevelUpAction)) TestLevelUpAnimation();
     if (WasPerformed(addXPAction)) AddTestXP();

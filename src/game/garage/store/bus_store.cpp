@@ -46,14 +46,14 @@ void GarageBusStoreBinder::RefreshForIndex(int idx) {
     lastIndex = idx;
     lastLang = CurrentLang();
     if (const BusDefinition* bus = GetDef(idx)) {
-        ShowText(aboutText, lastLang == kSinhala && !IsBlank(bus->about_si) ? bus->about_si : bus->about);
-        ShowText(priceHeaderText, PriceText(bus->priceCoins));
+        SetText(aboutText, lastLang == kSinhala && !IsBlank(bus->about_si) ? bus->about_si : bus->about);
+        SetText(priceHeaderText, PriceText(bus->priceCoins));
     }
     ApplyBuySelectUI(idx);
 }
 
 void GarageBusStoreBinder::ApplyBuySelectUI(int idx) const {
-    ShowText(primaryActionLabel, Localized(IsOwnedServerId(ToServerId(idx)) ? "GARAGE_SELECT" : "GARAGE_BUY"));
+    SetText(primaryActionLabel, Localized(IsOwnedServerId(ToServerId(idx)) ? "GARAGE_SELECT" : "GARAGE_BUY"));
 }
 
 void GarageBusStoreBinder::OnPrimaryActionClicked() {
@@ -71,8 +71,8 @@ bool GarageBusStoreBinder::Pay(int price) const {
         return true;
     }
     SetActive(notEnoughCoinsPopup, true);
-    ShowText(notEnoughCoinsMessage,
-             fmt::format(fmt::runtime(Localized("GARAGE_BUS_TOO_DEAR")), WithThousands(price), WithThousands(coins)));
+    SetText(notEnoughCoinsMessage,
+            fmt::format(fmt::runtime(Localized("GARAGE_BUS_TOO_DEAR")), WithThousands(price), WithThousands(coins)));
     return false;
 }
 
@@ -93,11 +93,11 @@ void ModifyPanelStatsBinder::RefreshFromSelection() {
     const auto& catalog = store && !store->catalog.empty() ? store->catalog : overrideCatalog;
     const BusDefinition* bus = NearestEntry(catalog, kActiveBusIndex.Get());
     if (!bus) return;
-    ShowText(speedValueText, bus->stats.speed);
-    ShowText(fuelValueText, bus->stats.fuel);
-    ShowText(wheelValueText, bus->stats.wheel);
-    ShowText(capacityValueText, bus->stats.capacity);
-    ShowText(aboutText, bus->about);
+    SetText(speedValueText, bus->stats.speed);
+    SetText(fuelValueText, bus->stats.fuel);
+    SetText(wheelValueText, bus->stats.wheel);
+    SetText(capacityValueText, bus->stats.capacity);
+    SetText(aboutText, bus->about);
 }
 
 }  // namespace busline

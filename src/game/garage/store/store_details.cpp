@@ -14,23 +14,19 @@ bool SpendOnItem(int cost) {
     return true;
 }
 
-void ShowText(Label* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (SceneObject* object : objects) SetActive(object, active);
 }
 
 void StoreDetails::Describe(const std::string& title, const std::string& description, int price, bool isOwned) const {
-    ShowText(titleText, LocalizedOr(title, title));
-    ShowText(descText, LocalizedOr(description, description));
-    ShowText(priceText, PriceText(price));
+    SetText(titleText, LocalizedOr(title, title));
+    SetText(descText, LocalizedOr(description, description));
+    SetText(priceText, PriceText(price));
     ShowCaption(isOwned);
 }
 
 void StoreDetails::ShowCaption(bool isOwned) const {
-    ShowText(buyButtonLabel, Localized(isOwned ? "GARAGE_SAVE" : "GARAGE_BUY"));
+    SetText(buyButtonLabel, Localized(isOwned ? "GARAGE_SAVE" : "GARAGE_BUY"));
 }
 
 void StoreDetails::Open(Component* seller, std::function<void()> onBuy) const {
@@ -44,7 +40,7 @@ void StoreDetails::Open(Component* seller, std::function<void()> onBuy) const {
 void StoreDetails::Refuse(int price) const {
     const int missing = std::max(SaturatingSubtract(price, kCoins.Get()), 0);
     SetActive(notEnoughPanel, true);
-    ShowText(notEnoughMessage, fmt::format(fmt::runtime(Localized("GARAGE_NEED_MORE")), WithThousands(missing)));
+    SetText(notEnoughMessage, fmt::format(fmt::runtime(Localized("GARAGE_NEED_MORE")), WithThousands(missing)));
 }
 
 void StoreDetails::Accept() const {

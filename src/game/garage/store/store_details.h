@@ -13,8 +13,6 @@ std::string PriceText(int coins);
 /// Spends through the live store, or straight from the saved total when there is none. False when coins are short.
 bool SpendOnItem(int cost);
 
-/// An empty label is skipped.
-void ShowText(Label* label, std::string text);
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 /// The panel that describes one item and sells it, and the notice that refuses it. Any part may be missing.
