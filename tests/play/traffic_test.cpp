@@ -106,7 +106,7 @@ private:
             EXPECT_EQ(network.DistanceFromRoad(pose.TransformPoint(-kRight * 0.8f)), 0);
             EXPECT_NEAR(pose.position.y, path.PointAt(along).y, 1.5f);
         }
-        EXPECT_LT(Angle(car.Owner().Up(), kUp), 10);
+        EXPECT_LT(Angle(car.Owner().Up(), kUp), 60) << "overturned";  // A knock may rock it.
         EXPECT_LT(car.GetSpeed(), car.carSetting.limitSpeed + 3);
     }
 
