@@ -136,6 +136,23 @@ TEST_F(ProgressSync, ALateReplyDoesNotUndoASaveThatOvertookIt) {
     EXPECT_EQ(kCoins.Get(), 1250);
 }
 
+TEST_F(ProgressSync, SavesThatReachTheServerOutOfOrderLoseNothing) {
+    for (const bool quitsAtOnce : {true, false}) {
+        const int older = kCoins.Get() + 100;
+        const int newer = older + 150;
+        for (const int coins : {older, newer}) {
+            kCoins.Set(coins);
+            Live().CommitNow();
+        }
+        play->Step(3);
+        Ask(kSetProfile, RequestFor(kTestPhoneNumber).Set("coins", older));  // As if it had come second.
+        quitsAtOnce ? Restart() : play->Run(3);
+        EXPECT_EQ(kCoins.Get(), newer);
+        EXPECT_EQ(OnServer().coins, newer);
+        EXPECT_FALSE(HasUnsentProgress());
+    }
+}
+
 TEST_F(ProgressSync, AStorePurchaseIsReadBackOnlyAfterItIsWritten) {
     const size_t reads = line.Requests(kGetProfile).size();
     const size_t writes = line.Requests(kSetProfile).size();

@@ -8,6 +8,12 @@
 /// `Engine::drawsDebug` is set.
 namespace busline::DebugLines {
 
+inline constexpr Color kRed{1, 0, 0};
+inline constexpr Color kGreen{0, 1, 0};
+inline constexpr Color kYellow{1, 1, 0};
+inline constexpr Color kCyan{0, 1, 1};
+inline constexpr Color kPurple{0.6f, 0, 1};
+
 struct Segment {
     Vec3 from;
     Vec3 to;

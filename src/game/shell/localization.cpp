@@ -4,11 +4,11 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
+#include "game/shell/scene_names.h"
 
 namespace busline {
 namespace {
 
-constexpr std::string_view kMenuScene = "Menu2";
 constexpr std::string_view kPanelName = "LanguagePanel";
 constexpr float kPanelSearchDelay = 0.5f;
 

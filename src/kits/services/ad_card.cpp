@@ -5,7 +5,7 @@ namespace busline {
 Routine AdCard::CountDown() {
     SetActive(onceEarned, false);
     for (float left = duration; left > 0; left -= Time::RealDelta()) {
-        if (secondsText) secondsText->text = std::to_string(static_cast<int>(std::ceil(left)));
+        SetText(secondsText, std::to_string(static_cast<int>(std::ceil(left))));
         if (ring) ring->fillAmount = left / duration;
         co_await NextFrame();
     }

@@ -1,3 +1,4 @@
+#include "game/bus/controls/shown_with_hud.h"
 #include "game/bus/equipment/anti_rollover.h"
 #include "game/bus/reset/vehicle_reset_to_points.h"
 #include "game/playerdata/live/live_data_binders.h"

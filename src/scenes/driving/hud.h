@@ -5,7 +5,6 @@
 
 namespace busline {
 
-inline constexpr const char* kHudTag = "HUD";
 /// Result screens and the loading panel go above it.
 inline constexpr int kHudSortOrder = 10;
 

@@ -1,7 +1,6 @@
 #include "scenes/menu/map_downloads.h"
 
 #include "engine/core/clock.h"
-#include "game/playerdata/links/online_settings.h"
 #include "game/shell/streaming/map_downloader.h"
 
 namespace busline {
@@ -56,7 +55,6 @@ void AddProgressPanel(Scene& scene, MapDownloader& downloader) {
 
 void AddMapDownloads(const Menu& menu) {
     auto& downloader = menu.scene.Create("MapDownloader").Add<MapDownloader>();
-    downloader.remoteCatalogUrl = onlineSettings->Catalog();
     downloader.specularShaderKey.clear();  // Every shader ships with the game.
     downloader.rozuzoruLabels = {"rozuzoru-outskirts"};
     downloader.offroadButton =

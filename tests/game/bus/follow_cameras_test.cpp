@@ -88,6 +88,20 @@ TEST_F(FollowCameras, TheBusCamerasDragSpringsBackUnderARestingFinger) {
     EXPECT_EQ(orbit.headingBias, 180);
 }
 
+TEST_F(FollowCameras, FreeLookHasTheHeadingOnlyWhileTheFingerMovesOnTheRight) {
+    auto& freeLook = camera.Add<FreeLookCameraController>();
+    camera.Add<CameraReverseBiasController>().freeLookController = freeLook;
+    Drag({0.4f, 0.5f}, {20, 0});
+    EXPECT_EQ(orbit.headingBias, 0);
+    Lift();
+
+    Drag({0.6f, 0.5f}, {20, -200});
+    EXPECT_NEAR(orbit.headingBias, 40, 0.01f);
+    EXPECT_NEAR(orbit.Tilt(), 45, 0.01f);
+    engine.Run(0.2f);
+    EXPECT_EQ(orbit.headingBias, 0);
+}
+
 TEST_F(FollowCameras, BoardingSwingsTheViewAndAReturnFinishesBeforeTheNextSwing) {
     auto& smart = camera.Add<SmartBusCameraController>();
     camera.Add<BoardingCameraAnimator>();

@@ -97,7 +97,7 @@ void BusHeadlight::UpdateLensFlare() const {
 }
 
 void BusHeadlight::OnDrawDebug() {
-    DebugLines::Ray(Owner().Position(), Owner().Forward() * range, IsOn() ? Hex(0xFFEB04) : Grey(0.5f));
+    DebugLines::Ray(Owner().Position(), Owner().Forward() * range, IsOn() ? DebugLines::kYellow : Grey(0.5f));
 }
 
 }  // namespace busline

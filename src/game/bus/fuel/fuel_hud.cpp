@@ -31,10 +31,10 @@ void FuelHUD_FromOstrel::OnLateFrame() {
     TurnNeedle(fill);
     MeasureRate(liters);
     const FuelEconomy economy = DescribeEconomy(emaRateLph, car->Speed(), liters);
-    if (fuelPercentText) fuelPercentText->text = PercentText(fill);
-    if (fuelLitersText) fuelLitersText->text = fmt::format("{:.1f} L", liters);
-    if (fuelRateText) fuelRateText->text = economy.rate;
-    if (dteText) dteText->text = economy.distanceToEmpty;
+    SetText(fuelPercentText, PercentText(fill));
+    SetText(fuelLitersText, fmt::format("{:.1f} L", liters));
+    SetText(fuelRateText, economy.rate);
+    SetText(dteText, economy.distanceToEmpty);
     busline::SetEnabled(lowFuelIcon, fill <= lowFuelThreshold);
 }
 

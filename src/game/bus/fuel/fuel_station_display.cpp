@@ -24,12 +24,12 @@ Routine FuelStationTrigger::UpdateRefuelUI(Ref<Ostrel_FuelTank> tank, Ref<Player
 }
 
 void FuelStationTrigger::ShowLevel(float liters, float maxCapacity) const {
-    if (fuelProgressBar) fuelProgressBar->SetValue(InverseLerp(0, maxCapacity, liters));
+    SetValue(fuelProgressBar, InverseLerp(0, maxCapacity, liters));
     if (fuelProgressBar && fillGlowEffect)
         fillGlowEffect->color = kGlowColor.WithAlpha(0.7f + 0.3f * std::sin(5 * Time::Now()));
-    if (currentFuelText) currentFuelText->text = fmt::format("{:.1f}L / {:.1f}L", liters, maxCapacity);
-    if (costPerSecondText) costPerSecondText->text = fmt::format("{:.0f} coins/Liter", pricePerLiter);
-    if (totalCostText) totalCostText->text = fmt::format("Total: {} coins", sessionTotalCost);
+    SetText(currentFuelText, fmt::format("{:.1f}L / {:.1f}L", liters, maxCapacity));
+    SetText(costPerSecondText, fmt::format("{:.0f} coins/Liter", pricePerLiter));
+    SetText(totalCostText, fmt::format("Total: {} coins", sessionTotalCost));
 }
 
 void FuelStationTrigger::ShowTankFullMessage() const { ShowMessage("Tank Full!", {0, 1, 0}); }

@@ -10,9 +10,8 @@ inline constexpr const char* kResetPointTag = "SP";
 /// Shows a reset marker in the debug overlay. It is the object's tag that makes it one.
 class ResetPoint : public Component {
     void OnDrawDebug() override {
-        constexpr Color kCyan{0, 1, 1};
-        DebugLines::Sphere(Owner().Position() + kUp * 0.25f, 0.25f, kCyan);
-        DebugLines::Ray(Owner().Position() + kUp, Owner().Forward(), kCyan);
+        DebugLines::Sphere(Owner().Position() + kUp * 0.25f, 0.25f, DebugLines::kCyan);
+        DebugLines::Ray(Owner().Position() + kUp, Owner().Forward(), DebugLines::kCyan);
     }
 };
 

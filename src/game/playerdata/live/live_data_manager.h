@@ -90,6 +90,7 @@ private:
 
     bool Unlock(const SavedKey<std::string>& list, int id, int coinCost, int gemCost);
     void CommitList(const SavedKey<std::string>& list);
+    bool MayUpload() const;
     Routine SaveAfterDelay();
     Routine SaveFullProfile();
     Task<bool> PullProfile(ProfileManager* profiles);

@@ -4,6 +4,7 @@
 #include "game/playerdata/links/link_manager.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
+#include "game/playerdata/profile/profile_writes.h"
 #include "game/playerdata/profile/saved_profile.h"
 
 namespace busline {
@@ -65,10 +66,19 @@ void LiveDataManager::SaveToServer() {
     if (!IsRegisteredUser())
         return Log::Info("[LiveDataManager] ⚠ First-time user; skipping server save (no loading UI)");
     if (isSaving) return Log::Warning("[LiveDataManager] Already saving...");
-    Start(SaveFullProfile());
+    if (MayUpload()) Start(SaveFullProfile());
 }
 
-void LiveDataManager::CommitNow() { Restart(commit, SaveFullProfile()); }
+void LiveDataManager::CommitNow() {
+    if (MayUpload()) Restart(commit, SaveFullProfile());
+}
+
+bool LiveDataManager::MayUpload() const {
+    if (IsProgressLinked()) return true;
+    Log::Warning("[LiveDataManager] The server's profile has not been fetched yet; skipping server save.");
+    OnSaveFinished.Raise(false, "");
+    return false;
+}
 
 Routine LiveDataManager::CommitAndWait(float timeoutSeconds) {
     CommitNow();
@@ -76,25 +86,19 @@ Routine LiveDataManager::CommitAndWait(float timeoutSeconds) {
 }
 
 Routine LiveDataManager::SaveFullProfile() {
-    if (!IsProgressLinked()) {
-        Log::Warning("[LiveDataManager] The server's profile has not been fetched yet; skipping server save.");
-        co_return OnSaveFinished.Raise(false, "");
-    }
     isSaving = true;
     views.BeginLoading("Saving profile…");
     const ProfileDataV2 payload = BuildPayloadFromPrefs();
-    const std::string body = ToJson(payload);
-    Log::Info("[LiveDataManager] Payload JSON → {}", body);
+    Log::Info("[LiveDataManager] Payload JSON → {}", ToJson(payload));
 
     bool ok = false;
     std::string responseText;
     for (int attempt = 1; attempt <= kSaveAttempts && !ok; ++attempt) {
-        const HttpReply reply = co_await Http::PostJson(*LinkManager::setProfile, body);
+        const HttpReply reply = co_await PostWholeProfile(*LinkManager::setProfile, payload);
         ok = reply.Is200();
         if (ok || !reply.text.empty()) responseText = reply.text;
         if (ok) {
             Log::Info("[LiveDataManager] Save OK (attempt {}) → 200: {}", attempt, reply.text);
-            MarkOnServer(payload);
         } else {
             Log::Warning("[LiveDataManager] Save FAIL (attempt {}) code={} err={} resp={}", attempt, reply.code,
                          reply.error, reply.text);
@@ -105,6 +109,8 @@ Routine LiveDataManager::SaveFullProfile() {
     views.EndLoading();
     isSaving = false;
     commit = {};
+    // Another save has crossed this one, or was turned away while it ran.
+    if (ok && HasUnsentProgress() && !pendingAutoSave.IsRunning()) TriggerAutoSave();
     OnSaveFinished.Raise(ok, responseText);
     if (!ok) Log::Error("[LiveDataManager] SaveToServer FAILED after retries.");
 }

@@ -39,8 +39,6 @@ void LiveDataViews::BeginLoading(std::string_view status) const {
 
 void LiveDataViews::ShowLoadingStatus(std::string_view status) const { ShowInAll({loadingText}, status); }
 
-void LiveDataViews::ShowLoadingProgress(float fraction) const {
-    if (loadingBar) loadingBar->SetValue(fraction);
-}
+void LiveDataViews::ShowLoadingProgress(float fraction) const { SetValue(loadingBar, fraction); }
 
 }  // namespace busline

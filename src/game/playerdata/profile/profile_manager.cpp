@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "game/playerdata/links/link_manager.h"
 #include "game/playerdata/links/online_settings.h"
+#include "game/playerdata/profile/profile_writes.h"
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/playerdata/progress/progress_keys.h"
 
@@ -48,10 +49,9 @@ void ResetToNewPlayer(const std::string& phoneNumber, const std::string& name) {
 /// `kind` names the upload in the log.
 Task<HttpReply> PostProfile(std::string url, ProfileDataV2 profile, std::string kind) {
     Log::Info("Sending to: {}", url);
-    const HttpReply reply = co_await Http::PostJson(url, ToJson(profile));
+    const HttpReply reply = co_await PostWholeProfile(url, profile);
     Log::Info("{} Response Code: {}", kind, reply.code);
     Log::Info("{} Response: {}", kind, reply.text);
-    if (reply.Is200()) MarkOnServer(profile);
     co_return reply;
 }
 

@@ -1,6 +1,6 @@
 // The profile client's small updates, which change a few fields or one list.
-#include "engine/net/http.h"
 #include "game/playerdata/profile/profile_manager.h"
+#include "game/playerdata/profile/profile_writes.h"
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/playerdata/progress/progress_keys.h"
 
@@ -12,7 +12,7 @@ Routine PostUpdate(std::string url, Json body, std::string kind) {
     if (!IsProgressLinked()) co_return Log::Warning("Cannot update: the server's profile has not been fetched yet.");
     Log::Info("{} Update JSON: {}", ToUpper(kind), body.Text());
     Log::Info("Sending to: {}", url);
-    const HttpReply reply = co_await Http::PostJson(url, body.Text());
+    const HttpReply reply = co_await PostProfileChange(url, body.Text());
     Log::Info("{} Update Response: {}", kind, reply.text);
     if (reply.ok) {
         Log::Info("✓ {} update successful!", kind);

@@ -80,6 +80,10 @@ std::string ProgressStamp(ProfileDataV2 profile) {
     return ToJson(profile);
 }
 
+void MarkOnItsWay(const ProfileDataV2& profile) {
+    if (ProgressStamp(profile) != kSyncedProgress.Get()) kSyncedProgress.SetAndSave("");
+}
+
 void MarkOnServer(const ProfileDataV2& profile) {
     // A reply may come after the player has entered another number.
     if (profile.phone_number != kPhoneNumber.Get()) return;

@@ -19,6 +19,8 @@ bool IsProgressLinked();
 
 /// Equal for two profiles exactly when they hold the same progress.
 std::string ProgressStamp(ProfileDataV2 profile);
+/// Notes that this profile is being sent, so that the server may no longer hold another that it confirmed.
+void MarkOnItsWay(const ProfileDataV2& profile);
 /// Notes that the server holds this profile.
 void MarkOnServer(const ProfileDataV2& profile);
 /// Whether the saved progress differs from what the server last confirmed, whoever changed it and in whichever run.

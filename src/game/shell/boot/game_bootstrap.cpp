@@ -186,9 +186,9 @@ Routine GameBootstrap::Fail(std::string status) {
 }
 
 void GameBootstrap::UpdateLoadingUI(float progress, std::string_view status) {
-    if (loadingBar) loadingBar->SetValue(progress);
-    if (loadingText) loadingText->text = status;
-    if (percentageText) percentageText->text = PercentText(progress);
+    SetValue(loadingBar, progress);
+    SetText(loadingText, std::string(status));
+    SetText(percentageText, PercentText(progress));
 }
 
 void GameBootstrap::HideLoadingUI() {

@@ -10,9 +10,6 @@ namespace {
 /// The zone ahead begins this far behind the bus.
 constexpr float kAheadStartsAt = -30;
 constexpr Vec3 kEmptyChunkSize{100, 50, 100};
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGreen{0, 1, 0};
-constexpr Color kYellow{1, 1, 0};
 
 std::optional<IVec2> GridPlaceOf(std::string_view name) {
     const std::vector<std::string> parts = Split(name, '_');
@@ -140,18 +137,19 @@ void ChunkLoader::OnDrawDebug() {
     const Vec3 forward = player->Forward();
     DrawCircle(bus, criticalRadius, 32);
     DrawWireBox(bus + forward * (forwardLoadDistance / 2), forward, player->Right(), forwardLoadDistance,
-                2 * sideLoadDistance, kGreen);
+                2 * sideLoadDistance, DebugLines::kGreen);
     DrawWireBox(bus - forward * (behindLoadDistance / 2), forward, player->Right(), behindLoadDistance,
-                sideLoadDistance, kYellow);
+                sideLoadDistance, DebugLines::kYellow);
     for (const ChunkInfo& chunk : chunkInfos) {
         const Color color =
-            chunk.isActive ? Lerp(kRed, kGreen, InverseLerp(0, unloadDelay, chunk.unloadTimer)) : Grey(0.5f);
+            chunk.isActive ? Lerp(DebugLines::kRed, DebugLines::kGreen, InverseLerp(0, unloadDelay, chunk.unloadTimer))
+                           : Grey(0.5f);
         DebugLines::Box(chunk.bounds.Center(), chunk.bounds.Size(), color);
     }
 }
 
 void ChunkLoader::DrawCircle(Vec3 center, float radius, int segments) {
-    DebugLines::Circle(center, radius, kRed, kNoRotation, segments);
+    DebugLines::Circle(center, radius, DebugLines::kRed, kNoRotation, segments);
 }
 
 void ChunkLoader::DrawWireBox(Vec3 center, Vec3 forward, Vec3 right, float length, float width, Color color) {

@@ -136,21 +136,17 @@ void CityChunkManager::Switch(ChunkInfo& chunk) {
 }
 
 void CityChunkManager::OnDrawDebug() {
-    constexpr Color kGreen{0, 1, 0};
-    constexpr Color kRed{1, 0, 0};
-    constexpr Color kPurple{0.6f, 0, 1};
-    constexpr Color kCyan{0, 1, 1};
     if (!showGizmos || !player) return;
     const Vec3 bus = player->Position();
-    DebugLines::Sphere(bus, enableRadius, kGreen);
-    DebugLines::Sphere(bus, disableRadius, kRed);
-    DebugLines::Sphere(bus, 5, kCyan);
+    DebugLines::Sphere(bus, enableRadius, DebugLines::kGreen);
+    DebugLines::Sphere(bus, disableRadius, DebugLines::kRed);
+    DebugLines::Sphere(bus, 5, DebugLines::kCyan);
     for (const ChunkInfo& chunk : chunks) {
         if (Distance(bus, chunk.center) > disableRadius + 100) continue;
         DebugLines::Box(chunk.center, chunk.bounds.Size(),
-                        chunk.isProtectedLayer ? kPurple
-                        : chunk.isActive       ? kGreen
-                                               : kRed);
+                        chunk.isProtectedLayer ? DebugLines::kPurple
+                        : chunk.isActive       ? DebugLines::kGreen
+                                               : DebugLines::kRed);
     }
 }
 

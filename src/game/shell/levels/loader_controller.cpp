@@ -120,8 +120,8 @@ void LoaderController::OnAnySceneLoaded(Scene& scene, LoadMode /*mode*/) {
 }
 
 void LoaderController::UpdateUI(float fraction) {
-    if (progressBar) progressBar->SetValue(fraction);
-    if (progressText) progressText->text = PercentText(fraction);
+    SetValue(progressBar, fraction);
+    SetText(progressText, PercentText(fraction));
 }
 
 }  // namespace busline

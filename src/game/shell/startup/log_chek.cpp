@@ -30,7 +30,7 @@ void LogChek::OnStart() {
     Log::Info("🎬 LogChek Start - Initializing...");
     ApplyFirstLaunchQuality();
     ServerPannelLog->SetActive(false);
-    if (VertionNumber) VertionNumber->text = "Version: " + Device::Get().info.appVersion;
+    SetText(VertionNumber, "Version: " + Device::Get().info.appVersion);
     RequestAndroidNotificationPermission();
     Start(WaitForApiLoad());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/playerdata/links/online_settings.h"
 #include "game/shell/scene_names.h"
 
 namespace busline {
@@ -23,7 +24,7 @@ public:
     Content::Keys offroadDependencies, offroadLabels;
     Content::Keys rozuzoruDependencies, rozuzoruLabels;
     std::string specularShaderKey = "Standard-Specular";  ///< Loaded ahead of every download, unless empty.
-    std::string remoteCatalogUrl;
+    std::string remoteCatalogUrl = onlineSettings->Catalog();
     bool useRemoteCatalog = true;
     bool debugMode = true;
 
