@@ -99,6 +99,7 @@ TEST_F(SceneFlow, TheFirstDriveStaysCoveredUntilTheOverheadShotIsLive) {
     kFirstCameraWaitDue.Delete();
     Begin(kCityMap);
     auto& intro = Spawn<FirstTimeCameraIntro>();
+    intro.SetEnabled(false);  // The test directs the shot itself.
     intro.Owner().SetTag(boot->engineStartGuideTag);
     intro.vcamTop = Spawn<VirtualCamera>([](VirtualCamera& shot) { shot.priority = 0; });
     boot->mainCamera->Owner().SetPosition({0, 25, 0});
