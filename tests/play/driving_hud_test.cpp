@@ -147,6 +147,18 @@ TEST(DrivingControls, ReversingBeepsAndTurnsTheViewUntilDriveIsChosen) {
     EXPECT_LT(play.Eye().z, -5);
 }
 
+TEST(DrivingControls, TheMusicPanelEndsAboveTheEnginePrompt) {
+    for (const auto& [language, size] : {std::pair{"en", IVec2{1680, 720}}, {"si", IVec2{1024, 768}}}) {
+        Drive play({{"Language", std::string(language)}}, size);
+        play.ui.Click("Music");
+        play.Run(1);
+        play.Shot(fmt::format("drive-music-{}", language));
+        const SceneObject& notice = *FindVisible("StartPrompt")->Children().front();
+        EXPECT_GT(RectOf(*FindVisible("MusicPanel")).ScreenRect().min.y,
+                  notice.Get<RectTransform>()->ScreenRect().max.y);
+    }
+}
+
 TEST(DrivingControls, TheSwitchesWorkTheBusAndRestInAPause) {
     Drive play({{"Language", std::string("si")}}, {1024, 768});
     play.Shot("drive-sinhala");

@@ -28,7 +28,7 @@ struct TownArt {
 
 TownArt BuildTownArt(const MapLayout& layout, const RoadNetwork& network);
 
-/// The square of the world, in (x, z), that the town's picture shows.
+/// The part of the world, in (x, z), that the town's picture shows.
 Rect TownPictureArea(const MapLayout& layout);
 /// A street map, north up.
 Bitmap PaintTownPicture(const MapLayout& layout, const RoadNetwork& network, const TownArt& art);

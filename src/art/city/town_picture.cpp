@@ -5,7 +5,7 @@
 namespace busline::art {
 namespace {
 
-constexpr int kSide = 1024;
+constexpr float kPixelsPerMetre = 1.6f;
 constexpr float kFieldSize = 70;
 /// The woods begin up to this many metres beyond the bounds.
 constexpr float kWoodsEdge = 50;
@@ -14,7 +14,7 @@ constexpr Color kLand = Hex(0x2C6046);
 constexpr Color kFields = Hex(0x376F4B);
 constexpr Color kWater = Hex(0x1F6FA8);
 constexpr Color kSand = Hex(0xB5A270);
-constexpr Color kBuilding = Hex(0x7C9488);
+constexpr Color kRoofs[] = {Hex(0x7C9488), Hex(0x94A294), Hex(0xA08670)};
 constexpr Color kRoadEdge = Hex(0x16222E);
 constexpr Color kRoad = Hex(0xD9E1EC);
 
@@ -29,28 +29,33 @@ Color LandColor(const MapLayout& layout, Vec2 place) {
 }  // namespace
 
 Rect TownPictureArea(const MapLayout& layout) {
-    const Rect ground = GroundArea(layout);
-    const float half = std::max(ground.Size().x, ground.Size().y) / 2;
-    return {ground.Center() - half, ground.Center() + half};
+    // Farther out there are only woods and sea, which the picture's clamped edge continues.
+    const Vec2 corner = layout.bounds.min - kWoodsEdge;
+    const Vec2 pixels = glm::ceil((layout.bounds.Size() + 2 * kWoodsEdge) * kPixelsPerMetre);
+    return {corner, corner + pixels / kPixelsPerMetre};
 }
 
 Bitmap PaintTownPicture(const MapLayout& layout, const RoadNetwork& network, const TownArt& art) {
     const Rect area = TownPictureArea(layout);
-    const float scale = kSide / area.Size().x;
-    Bitmap picture = Shade(kSide, kSide, [&](Vec2 uv) { return LandColor(layout, area.min + area.Size() * uv); });
+    const IVec2 size{glm::round(area.Size() * kPixelsPerMetre)};
+    Bitmap picture = Shade(size.x, size.y, [&](Vec2 uv) { return LandColor(layout, area.min + area.Size() * uv); });
     const auto line = [&](Vec3 from, Vec3 to, float width, Color color) {
-        const auto pixel = [&](Vec3 point) { return Vec2{point.x - area.min.x, area.max.y - point.z} * scale; };
-        DrawLine(picture, pixel(from), pixel(to), width * scale, color);
+        const auto pixel = [&](Vec3 point) {
+            return Vec2{point.x - area.min.x, area.max.y - point.z} * kPixelsPerMetre;
+        };
+        DrawLine(picture, pixel(from), pixel(to), width * kPixelsPerMetre, color);
     };
     const auto stroke = [&](const Path& path, float width, Color color) {
         for (size_t i = 1; i < path.Points().size(); ++i) line(path.Points()[i - 1], path.Points()[i], width, color);
     };
 
+    size_t painted = 0;
     for (const Plot& building : art.buildings) {
-        constexpr float kPen = 2;
-        for (float x = kPen - building.width / 2; x <= building.width / 2 - kPen / 2; x += 1) {
+        constexpr float kPen = 1.5f;
+        const Color roof = kRoofs[painted++ % std::size(kRoofs)];
+        for (float x = kPen - building.width / 2; x <= building.width / 2 - kPen / 2; x += kPen / 2) {
             line(building.pose.TransformPoint({x, 0, kPen}),
-                 building.pose.TransformPoint({x, 0, building.depth - kPen / 2}), kPen, kBuilding);
+                 building.pose.TransformPoint({x, 0, building.depth - kPen / 2}), kPen, roof);
         }
     }
     for (float x = area.min.x; layout.railwayZ && x < area.max.x; x += 12) {

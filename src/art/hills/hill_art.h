@@ -2,6 +2,7 @@
 
 #include "art/city/textures/town_materials.h"
 #include "art/hills/hill_land.h"
+#include "art/map_textures.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace busline::art {
@@ -27,7 +28,8 @@ struct HillArt {
 };
 
 HillArt BuildHillArt(const HillLayout& layout, const HillRoad& road, const HillLand& land);
-TownMaterials PaintHillMaterials(const HillLayout& layout);
+HillTextures PaintHillTextures(const HillLayout& layout);
+TownMaterials PaintHillMaterials(HillTextures textures);
 
 /// The rotor turns about its z axis, at `hub` of the tower.
 struct TurbineArt {

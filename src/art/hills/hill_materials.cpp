@@ -39,11 +39,16 @@ Bitmap TeaTexture() {
 
 }  // namespace
 
-TownMaterials PaintHillMaterials(const HillLayout& layout) {
+HillTextures PaintHillTextures(const HillLayout& layout) {
     const MapLayout boards = HillBoards(layout);
-    TownMaterials materials = PaintTownMaterials(SignAtlas(boards));
-    materials.day[Finish::Asphalt] = MakeMaterial({.name = "Gravel", .texture = MakeTexture(GravelTexture())});
-    materials.day[Finish::Field] = MakeMaterial({.name = "Tea", .texture = MakeTexture(TeaTexture())});
+    return {SignAtlas(boards).Paint(), GravelTexture(), TeaTexture()};
+}
+
+TownMaterials PaintHillMaterials(HillTextures textures) {
+    TownMaterials materials = PaintTownMaterials(std::move(textures.signs));
+    materials.day[Finish::Asphalt] =
+        MakeMaterial({.name = "Gravel", .texture = MakeTexture(std::move(textures.gravel))});
+    materials.day[Finish::Field] = MakeMaterial({.name = "Tea", .texture = MakeTexture(std::move(textures.tea))});
     return materials;
 }
 

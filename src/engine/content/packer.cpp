@@ -39,24 +39,28 @@ void Publish(const fs::path& path, std::string_view bytes) {
     fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
 }
 
-std::string BundleOf(const fs::path& folder) {
+BundleFiles FilesIn(const fs::path& folder) {
     BundleFiles files;
     for (const fs::directory_entry& each : fs::recursive_directory_iterator(folder)) {
         if (each.is_regular_file()) files[each.path().lexically_relative(folder).generic_string()] = Read(each.path());
     }
-    return PackBundle(files);
+    return files;
 }
 
 /// By name.
-std::map<std::string, std::string> BundlesOf(const Manifest& manifest, const fs::path& source) {
-    std::map<std::string, std::string> bundles;
+std::map<std::string, std::string> BundlesOf(const Manifest& manifest, const fs::path& source,
+                                             const FileGenerator& generate) {
+    std::map<std::string, BundleFiles> contents;
     std::set<std::string> keys;
     for (const CatalogEntry& entry : manifest.entries) {
         if (!keys.insert(entry.key).second) Refuse("The key '{}' is used twice", entry.key);
         const fs::path file = source / entry.bundle / entry.file;
         if (!fs::is_regular_file(file)) Refuse("The file of '{}' is missing: {}", entry.key, file.string());
-        if (!bundles.contains(entry.bundle)) bundles[entry.bundle] = BundleOf(source / entry.bundle);
+        if (!contents.contains(entry.bundle)) contents[entry.bundle] = FilesIn(source / entry.bundle);
+        if (generate) contents[entry.bundle].merge(generate(entry.kind, Read(file)));
     }
+    std::map<std::string, std::string> bundles;
+    for (const auto& [name, files] : contents) bundles[name] = PackBundle(files);
     return bundles;
 }
 
@@ -75,12 +79,12 @@ void PublishPicture(const fs::path& drawing, const fs::path& target) {
 
 }  // namespace
 
-void PackContent(const fs::path& source, const fs::path& target) {
+void PackContent(const fs::path& source, const fs::path& target, const FileGenerator& generate) {
     std::string error;
     const std::optional<Manifest> manifest = FromJson<Manifest>(Read(source / "manifest.json"), &error);
     if (!manifest) Refuse("manifest.json: {}", error);
 
-    const auto bundles = BundlesOf(*manifest, source);
+    const auto bundles = BundlesOf(*manifest, source, generate);
     Catalog catalog{manifest->entries};
     for (const auto& [name, bytes] : bundles) catalog.bundles.push_back({name, std::ssize(bytes), Sha256(bytes)});
     CheckEveryKey(catalog);

@@ -10,6 +10,7 @@ constexpr float kFuelSize = 168;
 constexpr float kGaugeHeight = 24;
 /// The dials stand this far from the middle, where they leave the back of the bus in view.
 constexpr float kBesideBus = 168;
+constexpr float kReadingWidth = 2 * kBesideBus;
 constexpr int kNumberStep = 20;
 constexpr float kNumberRadius = 76;
 
@@ -37,7 +38,15 @@ void AddSpeedDial(SceneObject& parent) {
     dial.gearText = Figure(face, "D1", ui::kBodyText, {0, -82}).Named("Gear").Tint(ui::kGold);
 }
 
-void AddFuelGauge(SceneObject& parent) {
+/// The plate that joins the two dials into one instrument. Its ends lie under them.
+SceneObject& AddConsole(SceneObject& parent) {
+    auto console = ui::Shape(parent, ui::kNavy, {2 * kBesideBus + kFuelSize, 72}, 16).Named("TripComputer");
+    console->borderWidth = ui::kHairlineWidth;
+    console->borderColor = Grey(1, 0.3f);
+    return console.At(ui::kBottom, {0, kGaugeHeight + 4});
+}
+
+void AddFuelGauge(SceneObject& parent, SceneObject& console) {
     auto face = Dial(parent, "fuel_dial", kFuelSize)
                     .Named("FuelGauge")
                     .At(ui::kBottom, {kBesideBus + kFuelSize / 2, kGaugeHeight});
@@ -50,18 +59,16 @@ void AddFuelGauge(SceneObject& parent) {
     gauge.fuelNeedle = Dial(face, "fuel_needle", kFuelSize);
     gauge.fuelPercentText = Figure(face, "", ui::kSmallText, {0, -28}).Named("FuelPercent");
     gauge.fuelLitersText = Figure(face, "", 18, {0, -54}).Tint(ui::kMuted);
-
-    auto trip = ui::Shape(parent, ui::kNavy.WithAlpha(0.72f), {304, 64}, 20).Named("TripComputer");
-    trip.At(ui::kBottom, {0, kGaugeHeight});
-    gauge.dteText = Figure(trip, "", 22, {0, 13}).Size(280, 28);
-    gauge.fuelRateText = Figure(trip, "", 18, {0, -14}).Size(280, 24).Tint(ui::kMuted);
+    gauge.dteText = Figure(console, "", ui::kSmallText, {0, 14}).Size(kReadingWidth, 32).Tint(ui::kGold);
+    gauge.fuelRateText = Figure(console, "", 22, {0, -16}).Size(kReadingWidth, 28).Tint(ui::kMuted);
 }
 
 }  // namespace
 
 void AddGauges(SceneObject& parent) {
+    SceneObject& console = AddConsole(parent);
     AddSpeedDial(parent);
-    AddFuelGauge(parent);
+    AddFuelGauge(parent, console);
 }
 
 }  // namespace busline::hud

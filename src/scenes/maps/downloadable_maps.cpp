@@ -24,7 +24,7 @@ Zone& AddZone(Scene& scene, std::string name, Rect area) {
 
 SceneBuilder PrepareStreamedTown(const ContentAsset& asset, PrepareProgress& progress) {
     const art::MapLayout layout = art::MapLayout::Parse(asset.Data());
-    return [buildTown = PrepareTown(asset.name, layout, TownCulling::Radius, progress),
+    return [buildTown = PrepareTown(asset.name, layout, TownCulling::Radius, progress, art::ReadTownTextures(asset)),
             pieces = layout.pieces](Scene& scene) {
         buildTown(scene);
         AddMapManager(scene);
@@ -36,7 +36,7 @@ SceneBuilder PrepareStreamedTown(const ContentAsset& asset, PrepareProgress& pro
 }
 
 SceneBuilder PrepareHillRoad(const ContentAsset& asset, PrepareProgress& progress) {
-    return PrepareHills(art::HillLayout::Parse(asset.Data()), progress);
+    return PrepareHills(art::HillLayout::Parse(asset.Data()), art::ReadHillTextures(asset), progress);
 }
 
 ObjectTemplate PreparePiece(const ContentAsset& asset, PrepareProgress&) {
@@ -46,8 +46,8 @@ ObjectTemplate PreparePiece(const ContentAsset& asset, PrepareProgress&) {
 }  // namespace
 
 void RegisterMapLoaders() {
-    Content::RegisterSceneLoader("town", PrepareStreamedTown);
-    Content::RegisterSceneLoader("hill-road", PrepareHillRoad);
+    Content::RegisterSceneLoader(art::kTownContent, PrepareStreamedTown);
+    Content::RegisterSceneLoader(art::kHillRoadContent, PrepareHillRoad);
     Content::RegisterTemplateLoader("town-piece", PreparePiece);
 }
 

@@ -157,14 +157,19 @@ SceneRecipe TownRecipe(const char* sceneName, const char* fileName, TownCulling 
 
 }  // namespace
 
-SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulling culling, PrepareProgress& progress) {
+SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulling culling, PrepareProgress& progress,
+                         std::optional<art::TownTextures> textures) {
     const auto town = std::make_shared<Town>(Town{std::move(sceneName), layout, art::RoadNetwork(layout)});
-    auto materials = std::async(std::launch::async, [&] { return art::PaintTownMaterials(art::SignAtlas(layout)); });
+    auto materials = std::async(std::launch::async, [&] {
+        return art::PaintTownMaterials(textures ? std::move(textures->signs) : art::SignAtlas(layout).Paint());
+    });
 
     const auto prepared = std::make_shared<PreparedTown>(PreparedTown{town, art::BuildTownArt(layout, town->network)});
     RemovePieces(prepared->art.cells, layout);
     progress = 0.5f;
-    town->picture = MakeTexture(art::PaintTownPicture(layout, town->network, prepared->art), {.wrap = Wrap::Clamp});
+    Bitmap streetMap =
+        textures ? std::move(textures->streetMap) : art::PaintTownPicture(layout, town->network, prepared->art);
+    town->picture = MakeTexture(std::move(streetMap), {.wrap = Wrap::Clamp});
     town->pictureArea = art::TownPictureArea(layout);
     PrepareEnvironment();
     progress = 0.7f;

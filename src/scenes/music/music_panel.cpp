@@ -33,20 +33,21 @@ void AddMusicPanel(SceneObject& hud, SceneObject& buttons) {
     music.pauseSprite = art::SvgSprite("music_pause");
     music.musicToggleButton = PictureButton(buttons, "Music", music.musicOffSprite, music, &MusicUI::OnTogglePlayer);
 
-    const auto panel = ui::Panel(hud, {.size = {432, 0}, .padding = Padding{24}, .gap = 8})
+    // One low row, which ends above the notices of the engine button.
+    const auto panel = ui::Panel(hud, {.size = {688, 0}, .padding = Padding{24, 16}})
                            .Named("MusicPanel")
-                           .At(ui::kTopRight, {ui::kMargin, 256});
+                           .At(ui::kTopRight, {ui::kMargin, 248});
     music.musicUIObjects = {panel};
 
-    const auto track = ui::Node(panel, "Track").Height(88);
-    music.titleText = ui::Body(track, "").Bold().Plain().OneLine().Fill({0, 0, 0, 44});
-    music.artistText = ui::Caption(track, "").Plain().OneLine().Fill({0, 0, 44, 0});
-    music.noMusicText = ui::Caption(track, "").Plain().Fill().Hidden();
+    const auto row = ui::Row(panel, {.gap = 8});
+    const auto track = ui::Node(row, "Track").Height(112).Grow();
+    music.titleText = ui::Body(track, "").Bold().Plain().OneLine().Left().Fill({0, 8, 12, 56});
+    music.artistText = ui::Caption(track, "").Plain().OneLine().Left().Fill({0, 8, 56, 12});
+    music.noMusicText = ui::Caption(track, "").TextSize(22).Plain().Left().Fill().Hidden();
 
-    const auto transport = ui::Row(panel);
-    ui::RoundButton(transport, "skip_previous").OnClick(music, &MusicUI::OnPrev);
-    music.playPauseButton = PictureButton(transport, "PlayPause", music.playSprite, music, &MusicUI::OnPlayPause);
-    ui::RoundButton(transport, "skip_next").OnClick(music, &MusicUI::OnNext);
+    ui::RoundButton(row, "skip_previous").OnClick(music, &MusicUI::OnPrev);
+    music.playPauseButton = PictureButton(row, "PlayPause", music.playSprite, music, &MusicUI::OnPlayPause);
+    ui::RoundButton(row, "skip_next").OnClick(music, &MusicUI::OnNext);
 }
 
 }  // namespace busline

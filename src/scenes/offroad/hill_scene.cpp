@@ -196,8 +196,8 @@ void BuildHills(Scene& scene, const PreparedHills& hills) {
 
 }  // namespace
 
-SceneBuilder PrepareHills(art::HillLayout layout, PrepareProgress& progress) {
-    auto materials = std::async(std::launch::async, art::PaintHillMaterials, layout);
+SceneBuilder PrepareHills(art::HillLayout layout, art::HillTextures textures, PrepareProgress& progress) {
+    auto materials = std::async(std::launch::async, art::PaintHillMaterials, std::move(textures));
     const auto hills = std::make_shared<PreparedHills>(std::move(layout));
     progress = 0.6f;
     PrepareEnvironment();

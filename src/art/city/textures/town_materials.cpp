@@ -36,11 +36,11 @@ MaterialPtr Shining(const MaterialPtr& day, TexturePtr lights, float strength) {
 
 }  // namespace
 
-TownMaterials PaintTownMaterials(const SignAtlas& signs) {
+TownMaterials PaintTownMaterials(Bitmap signs) {
     WallAtlas walls = PaintWallAtlas();
     SceneryMaterials day = NatureMaterials();
     day[Finish::Walls] = MakeMaterial({.name = "Walls", .texture = MakeTexture(std::move(walls.day))});
-    day[Finish::Signs] = MakeMaterial({.name = "Signs", .texture = MakeTexture(signs.Paint())});
+    day[Finish::Signs] = MakeMaterial({.name = "Signs", .texture = MakeTexture(std::move(signs))});
     day[Finish::Asphalt] = MakeMaterial({.name = "Asphalt", .texture = MakeTexture(AsphaltTexture())});
     day[Finish::Paving] = MakeMaterial({.name = "Paving", .texture = MakeTexture(PavingTexture())});
     day[Finish::Markings] = MakeMaterial({.name = "Markings", .decalLevel = 1});

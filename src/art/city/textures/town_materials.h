@@ -17,6 +17,7 @@ struct TownMaterials {
     MaterialPtr nightSigns;
 };
 
-TownMaterials PaintTownMaterials(const SignAtlas& signs);
+/// `signs` is the painted `SignAtlas` of the map.
+TownMaterials PaintTownMaterials(Bitmap signs);
 
 }  // namespace busline::art
