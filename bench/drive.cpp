@@ -1,24 +1,40 @@
 #include "drive.h"
 
-#include <sys/resource.h>
-
+#include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "bench.h"
 #include "engine/device/window.h"
 #include "engine/input/input.h"
-#include "engine/render/quality.h"
-#include "game/world/graphics_quality.h"
 #include "game/world/weather/environment_mode.h"
 #include "support/driver.h"
 
 namespace busline::bench {
+namespace {
+
+double ProcessorMilliseconds(clockid_t whose) {
+    timespec used{};
+    clock_gettime(whose, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+/// A line of /proc/self/status.
+double Megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+}  // namespace
 
 void MeasureDrive(const std::string& map, const std::function<art::Path()>& route, float seconds, SavedValues saved) {
     saved.try_emplace("GFX_QUALITY", 0);
     PlaySession play({.saved = ReturningPlayer(std::move(saved)), .scene = map, .drawsEveryFrame = true});
     Window& window = *Engine::Find<Window>();
-    Quality::SetLevel(kGraphicsQuality.Get());
 
     // The loading screen's own frames are no part of the work.
     window.isDrawing = false;
@@ -34,11 +50,17 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     }
 
     std::vector<double> frames;
+    std::vector<double> mainThread;
+    std::vector<double> allThreads;
     std::vector<double> triangles;
     std::vector<double> drawCalls;
     Driver driver(play);
     driver.runFrame = [&] {
+        const double mainBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double allBefore = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         frames.push_back(Milliseconds([&] { play.Step(); }));
+        mainThread.push_back(ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+        allThreads.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
         triangles.push_back(window.Stats().triangles);
         drawCalls.push_back(window.Stats().drawCalls);
     };
@@ -48,13 +70,17 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     Report("metres", driver.Progress());
     Report("median-ms", Percentile(frames, 50));
     Report("p99-ms", Percentile(frames, 99));
+    Report("worst-ms", Percentile(frames, 100));
+    // Processor time, which a busy machine distorts far less.
+    Report("main-thread-median-cpu-ms", Percentile(mainThread, 50));
+    Report("main-thread-worst-cpu-ms", Percentile(mainThread, 100));
+    Report("all-threads-median-cpu-ms", Percentile(allThreads, 50));
     Report("median-triangles", Percentile(triangles, 50));
     Report("most-triangles", Percentile(triangles, 100));
     Report("median-draw-calls", Percentile(drawCalls, 50));
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Report("peak-memory-mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    Report("peak-memory-mb", Megabytes("VmHWM:"));
+    Report("of-which-program-files-mb", Megabytes("RssFile:"));
 }
 
 }  // namespace busline::bench

@@ -91,6 +91,7 @@ void AddLowWall(Prop& prop, Vec3 from, Vec3 to, float height, Strip strip, Color
 void AddFoundation(Prop& prop, Rect plan, float height) {
     AddWalls(prop, plan, {Strip::Stone, kConcrete, -kFooting, 0, 2});
     prop.AddSolid(FromPlan(plan.Center(), (height - kFooting) / 2), FromPlan(plan.Size(), height + kFooting));
+    prop.solids.back().isOpaque = true;
 }
 
 void AddRoof(Prop& prop, Rect plan, float height, const Roof& roof) {

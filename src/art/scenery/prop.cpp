@@ -22,8 +22,8 @@ void Prop::Add(const Prop& other, const Pose& pose, float scale) {
         const auto at = mesh.At(pose.position, pose.rotation, Vec3{scale});
         mesh.Paint(kWhite).Append(theirs.Data());
     }
-    for (const Solid& solid : other.solids) {
-        solids.push_back({pose * Pose{solid.pose.position * scale, solid.pose.rotation}, solid.size * scale});
+    for (const auto& [place, size, isOpaque] : other.solids) {
+        solids.push_back({pose * Pose{place.position * scale, place.rotation}, size * scale, isOpaque});
     }
 }
 

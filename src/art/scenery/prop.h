@@ -31,6 +31,7 @@ enum class Detail { Always, Near, Far };
 struct Solid {
     Pose pose;
     Vec3 size{1};
+    bool isOpaque = false;  ///< Walls fill it from side to side and up to its top.
 };
 
 /// A piece of scenery in its own frame, standing on y = 0. What has a front faces -z.

@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -73,6 +74,13 @@ void OpenAccelerometer() {
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
     }
+}
+
+/// Making a scene leaves tens of megabytes of scraps with the allocator.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void MeasureScreen(SDL_Window* window) {
@@ -161,7 +169,10 @@ void Window::SetPutAway(bool putAway) {
 
 void Window::Present() {
     if (!isDrawing) return;
-    if (std::exchange(hasNewScene, false)) native->renderer.RehearseNextTime();
+    if (std::exchange(hasNewScene, false)) {
+        native->renderer.PrepareForNewScene();
+        ReturnFreedMemory();
+    }
     native->renderer.Draw(screen->size);
     if (Video::IsOffscreen()) {
         Renderer::Finish();  // Nothing else would make the frame pay for its pixels.

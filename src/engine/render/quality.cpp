@@ -28,6 +28,7 @@ constexpr std::array<QualitySettings, Quality::kLevelCount> kLevels{{
      .pixelLightCount = 4,
      .antiAliasing = 4,
      .smoothsEdges = true,
+     .gradesColors = true,
      .blendsMipmaps = true,
      .sharpensTextures = true,
      .hasFineGloss = true,

@@ -13,6 +13,7 @@ struct QualitySettings {
     int pixelLightCount = 2;
     int antiAliasing = 0;           ///< Samples a pixel.
     bool smoothsEdges = false;      ///< A filter over the finished picture, where `antiAliasing` is off.
+    bool gradesColors = false;      ///< That filter also deepens the colours and shades the corners.
     bool blendsMipmaps = false;     ///< No visible steps in a texture's sharpness.
     bool sharpensTextures = false;  ///< Finer mipmaps, for signs and roads seen at a slant.
     bool hasFineGloss = false;      ///< Highlights for each pixel, not each vertex.

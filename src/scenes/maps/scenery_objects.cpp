@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluder.h"
 #include "kits/vehicle/addons/aero_dynamics.h"
 
 namespace busline {
@@ -15,6 +16,8 @@ constexpr float kTrimSight = 105;
 constexpr float kPlantSight = 70;
 /// The near and far forms of a cell differ a little in extent; this overlap leaves no moment without either.
 constexpr float kDetailOverlap = 6;
+/// Anything narrower is a tower, which hides little and is slimmer than its footing.
+constexpr float kNarrowestOccluder = 5.8f;
 
 struct FinishUse {
     const char* objectName;
@@ -33,7 +36,15 @@ FinishUse UseOf(Finish finish) {
     }
 }
 
-void AddBatch(SceneObject& chunk, const art::SceneryCell::Batch& batch, const MaterialPtr& material, float sight) {
+void AddOccluder(SceneObject& walls, std::span<const art::Solid> solids) {
+    Occluder& occluder = walls.Add<Occluder>();
+    for (const auto& [pose, size, isOpaque] : solids) {
+        if (isOpaque && std::max(size.x, size.z) >= kNarrowestOccluder) occluder.blocks.push_back({pose, size});
+    }
+}
+
+SceneObject& AddBatch(SceneObject& chunk, const art::SceneryCell::Batch& batch, const MaterialPtr& material,
+                      float sight) {
     const FinishUse use = UseOf(batch.finish);
     SceneObject& object = chunk.AddChild(use.objectName);
     object.SetLayer(use.layer);
@@ -41,6 +52,7 @@ void AddBatch(SceneObject& chunk, const art::SceneryCell::Batch& batch, const Ma
     const float nearSight = use.layer == Layer::Foliage ? kPlantSight : kTrimSight;
     renderer.minDistance = batch.detail == Detail::Far ? nearSight - kDetailOverlap : 0;
     renderer.maxDistance = batch.detail == Detail::Near ? nearSight : sight;
+    return object;
 }
 
 }  // namespace
@@ -52,8 +64,10 @@ void AddSceneryMeshes(SceneObject& parent, std::span<const art::SceneryCell> cel
         const std::string name = fmt::format("Chunk_{}_{}", square.x, square.y);
         SceneObject* existing = parent.FindChild(name);
         SceneObject& chunk = existing ? *existing : parent.AddChild(name);
-        for (const art::SceneryCell::Batch& batch : cell.batches)
-            AddBatch(chunk, batch, materials[batch.finish], sight);
+        for (const art::SceneryCell::Batch& batch : cell.batches) {
+            SceneObject& object = AddBatch(chunk, batch, materials[batch.finish], sight);
+            if (batch.finish == Finish::Walls && batch.detail == Detail::Always) AddOccluder(object, cell.solids);
+        }
     }
 }
 

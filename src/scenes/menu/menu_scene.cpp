@@ -5,6 +5,7 @@
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "game/menus/idle_frame_rate.h"
 #include "game/shell/boot/fader_cleanup.h"
 #include "scenes/garage/garage.h"
 #include "scenes/menu/map_downloads.h"
@@ -69,6 +70,7 @@ void AddSyncNotice(const Menu& menu) {
 Menu StartMenu(Scene& scene) {
     SceneObject& object = scene.Create("MenuManager");
     object.Add<MenuSceneCleanup>();
+    object.Add<IdleFrameRate>();
     object.Add<MainMenuLiveRefresh>();
     auto& manager = object.Add<MenuManager>();
     auto canvas = ui::Canvas(scene, "Menu Canvas", Menu::kPanelsSortOrder);

@@ -49,6 +49,17 @@ TEST_F(Picture, TexturesStandUprightAndFollowEdits) {
     EXPECT_EQ(At(32, 48), Pack(kWhite));
 }
 
+TEST_F(Picture, EachEditOfATallTextureShowsInItsOwnPlace) {
+    const TexturePtr texture = MakeTexture(Bitmap(1, 100, kRed), {.mipmaps = false});
+    Floor({.shader = shaders::kUnlit, .texture = texture}, 6);
+    for (const Color top : {kGreen, kRed, kWhite}) {
+        for (int y = 0; y < 40; ++y) texture->Edit().At(0, y) = Pack(top);
+        EXPECT_EQ(At(32, 8), Pack(top));
+        EXPECT_EQ(At(32, 23), Pack(top));
+        EXPECT_EQ(At(32, 48), Pack(kRed));
+    }
+}
+
 TEST_F(Picture, DecalsWinOverTheSurfaceTheyLieOnAndMirroredThingsKeepTheirFront) {
     Floor({.shader = shaders::kUnlit, .color = kGreen, .decalLevel = 1}, 3).Owner().SetLocalScale({-1, 1, 1});
     Floor(Plain(kRed));

@@ -9,6 +9,8 @@ namespace {
 /// The software rasteriser sets triangles up on this thread, and fills them on its own only after a flush. Flushing
 /// as the frame goes lets the two overlap; much more often, waking those threads costs more than it gains.
 constexpr int kTrianglesPerFlush = 10'000;
+/// The streets that the bus has left behind are not kept twice; a mesh is quickly sent again.
+constexpr int kDrawingsAMeshIsKept = 300;
 
 }  // namespace
 
@@ -48,8 +50,14 @@ void Gpu::Count(int triangles) {
 
 void Gpu::DropUnused() {
     targets.DropUnused();
+    meshes.DropIdle(kDrawingsAMeshIsKept);
     stats.meshes = meshes.DropUnused();
     stats.textures = images.DropUnused();
+}
+
+void Gpu::DropIdleTextures() {
+    // What a camera has drawn exists nowhere else.
+    if (targets.IsEmpty()) images.DropIdle(1);
 }
 
 }  // namespace busline::gl

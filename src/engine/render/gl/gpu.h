@@ -18,23 +18,36 @@ public:
     template <class... Args>
     Copy& Of(const std::shared_ptr<Asset>& asset, const Args&... toMakeIt) {
         auto found = entries.find(asset.get());
-        if (found != entries.end() && !found->second.asset.expired()) return found->second.copy;
-        return entries.insert_or_assign(asset.get(), Entry{asset, Copy(toMakeIt...)}).first->second.copy;
+        if (found == entries.end() || found->second.asset.expired()) {
+            found = entries.insert_or_assign(asset.get(), Entry{asset, Copy(toMakeIt...)}).first;
+        }
+        found->second.lastUsed = drawing;
+        return found->second.copy;
     }
 
-    /// Gives how many are left.
+    /// Ends a drawing. Gives how many are left.
     int DropUnused() {
+        ++drawing;
         std::erase_if(entries, [](const auto& entry) { return entry.second.asset.expired(); });
         return static_cast<int>(entries.size());
     }
+
+    /// Drops what none of the last so many drawings used. It is made again if it is ever needed.
+    void DropIdle(int drawings) {
+        std::erase_if(entries, [&](const auto& entry) { return entry.second.lastUsed < drawing - drawings; });
+    }
+
+    bool IsEmpty() const { return entries.empty(); }
 
 private:
     struct Entry {
         std::weak_ptr<Asset> asset;
         Copy copy;
+        int64_t lastUsed = 0;
     };
 
     std::unordered_map<const Asset*, Entry> entries;
+    int64_t drawing = 0;
 };
 
 /// The graphics card as the passes share it: assets reach it on first use, and every draw is counted.
@@ -50,6 +63,8 @@ public:
     void Draw(const MeshPtr& mesh);
     void Count(int triangles);
     void DropUnused();
+    /// Lets go of the textures that the last drawing did without, such as those of a scene that has been left.
+    void DropIdleTextures();
 
 private:
     bool isSoftware;

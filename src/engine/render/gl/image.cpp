@@ -1,9 +1,13 @@
 #include "engine/render/gl/image.h"
 
 #include <bit>
+#include <span>
 
 namespace busline::gl {
 namespace {
+
+/// Pictures go up in strips, so that a new glyph in an atlas costs one strip and not the whole page.
+constexpr int kStripRows = 32;
 
 void SetParameter(GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); }
 
@@ -14,18 +18,29 @@ void SetWrapAndFilter(Wrap wrap) {
     SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+std::span<const Color32> Rows(const Bitmap& bitmap, int top, int count) {
+    const auto width = static_cast<size_t>(bitmap.Width());
+    return std::span(bitmap.Pixels()).subspan(top * width, count * width);
+}
+
+size_t Fingerprint(std::span<const Color32> pixels) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
+}
+
 /// Filtering straight alpha would draw the colour of clear texels into every outline.
-std::vector<Color32> PremultipliedBottomUp(const Bitmap& bitmap) {
-    std::vector<Color32> texels(bitmap.Pixels().size());
-    auto texel = texels.begin();
-    for (int y = bitmap.Height() - 1; y >= 0; --y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            const Color32 pixel = bitmap.At(x, y);
-            const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 255) >> 8); };
-            *texel++ = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
+Color32 Premultiplied(Color32 pixel) {
+    const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 255) >> 8); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+void UploadRows(const Bitmap& bitmap, int top, int count) {
+    std::vector<Color32> bottomUp(Rows(bitmap, top, count).size());
+    auto texel = bottomUp.begin();
+    for (int y = top + count - 1; y >= top; --y) {
+        texel = std::ranges::transform(Rows(bitmap, y, 1), texel, Premultiplied).out;
     }
-    return texels;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.Height() - top - count, bitmap.Width(), count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bottomUp.data());
 }
 
 }  // namespace
@@ -38,24 +53,42 @@ Image::Image(IVec2 size, GLenum format) {
 }
 
 Image::Image(const Texture& texture) {
+    Allocate(texture);
     Upload(texture);
-    SetWrapAndFilter(texture.Options().wrap);
 }
 
 void Image::Follow(const Texture& texture) {
-    if (revision != texture.Revision()) Upload(texture);
+    if (revision == texture.Revision()) return;
+    if (size != texture.Size()) *this = Image(texture);
+    Upload(texture);
+}
+
+void Image::Allocate(const Texture& texture) {
+    size = texture.Size();
+    const IVec2 held = glm::max(size, 1);
+    if (texture.Options().mipmaps) {
+        lastMipLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(held.x, held.y)))) - 1;
+    }
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexStorage2D(GL_TEXTURE_2D, lastMipLevel + 1, GL_RGBA8, held.x, held.y);
+    SetWrapAndFilter(texture.Options().wrap);
+    stripFingerprints.resize((size.y + kStripRows - 1) / kStripRows);
 }
 
 void Image::Upload(const Texture& texture) {
-    const IVec2 size = texture.Size();
     revision = texture.Revision();
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 PremultipliedBottomUp(texture.Pixels()).data());
-    if (!texture.Options().mipmaps) return;
+    for (int top = 0; top < size.y; top += kStripRows) {
+        const int count = std::min(kStripRows, size.y - top);
+        if (revision > 0) {
+            const size_t fingerprint = Fingerprint(Rows(texture.Pixels(), top, count));
+            if (std::exchange(stripFingerprints[top / kStripRows], fingerprint) == fingerprint) continue;
+        }
+        UploadRows(texture.Pixels(), top, count);
+    }
+    if (lastMipLevel == 0) return;
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
-    lastMipLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) - 1;
     sampling.reset();
 }
 

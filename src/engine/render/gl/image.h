@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/handle.h"
 #include "engine/render/texture.h"
@@ -31,10 +32,13 @@ public:
     GLuint Id() const { return handle; }
 
 private:
+    void Allocate(const Texture& texture);
     void Upload(const Texture& texture);
 
     TextureHandle handle;
+    IVec2 size{0};
     int revision = 0;
+    std::vector<std::optional<size_t>> stripFingerprints;  ///< Only taken of a texture that has been edited.
     int lastMipLevel = 0;
     std::optional<Sampling> sampling;
 };

@@ -32,6 +32,7 @@ std::string Preamble(const Variant& variant) {
                                                     {"GLOSS", variant.hasGloss},
                                                     {"FINE_GLOSS", variant.hasFineGloss},
                                                     {"SHARP", variant.hasSharpTextures},
+                                                    {"GRADED", variant.isGraded},
                                                     {"SPOTS", variant.spots},
                                                     {"SHADOW_TAPS", variant.shadowTaps}};
     std::string text = "#version 300 es\n";
@@ -39,7 +40,7 @@ std::string Preamble(const Variant& variant) {
     return text + ReadShaderFile("view.glsl");
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& text) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& text) {
     const GLuint shader = glCreateShader(stage);
     const char* characters = text.c_str();
     glShaderSource(shader, 1, &characters, nullptr);
@@ -53,6 +54,7 @@ void Attach(GLuint program, GLenum stage, const std::string& text) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
@@ -60,9 +62,10 @@ void Attach(GLuint program, GLenum stage, const std::string& text) {
 Program::Program(const Variant& variant) : id(glCreateProgram()) {
     const std::string name = kSourceNames[static_cast<size_t>(variant.source)];
     const std::string preamble = Preamble(variant);
-    Attach(id, GL_VERTEX_SHADER, preamble + ReadShaderFile(name + ".vert"));
-    Attach(id, GL_FRAGMENT_SHADER, preamble + ReadShaderFile(name + ".frag"));
+    const std::array stages{Attach(id, GL_VERTEX_SHADER, preamble + ReadShaderFile(name + ".vert")),
+                            Attach(id, GL_FRAGMENT_SHADER, preamble + ReadShaderFile(name + ".frag"))};
     glLinkProgram(id);
+    for (const GLuint stage : stages) glDetachShader(id, stage);  // Only now does the driver free them.
     GLint isLinked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

@@ -24,6 +24,7 @@ struct Variant {
     bool hasGloss = false;
     bool hasFineGloss = false;
     bool hasSharpTextures = false;
+    bool isGraded = false;
     uint8_t spots = 0;
     uint8_t shadowTaps = 0;
 

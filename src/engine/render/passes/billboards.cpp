@@ -56,6 +56,10 @@ MeshPtr BillboardOf(const LensFlare& flare, const View& view) {
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
+MaterialPtr GlareOf(const LensFlare& flare) {
+    return MakeMaterial({.shader = shaders::kUnlit, .texture = flare.flare, .blend = Blend::Additive});
+}
+
 MeshPtr DebugLineRibbons(const View& view) {
     const float share = kDebugLinePixels / static_cast<float>(view.camera.PixelSize().y);
     MeshData mesh;

@@ -9,6 +9,7 @@ namespace busline {
 
 MeshPtr BillboardsOf(const ParticleSystem& system, const View& view);
 MeshPtr BillboardOf(const LensFlare& flare, const View& view);
+MaterialPtr GlareOf(const LensFlare& flare);
 MeshPtr DebugLineRibbons(const View& view);
 
 }  // namespace busline

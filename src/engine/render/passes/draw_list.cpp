@@ -2,12 +2,14 @@
 
 #include "engine/core/find.h"
 #include "engine/render/passes/billboards.h"
+#include "engine/render/passes/skyline.h"
 
 namespace busline {
 namespace {
 
 constexpr int kDecalLevels = 16;
 constexpr int kFlareOrder = 100;
+constexpr float kForegroundDepth = 25;
 
 /// Floors reach right up to the camera yet hide next to nothing, so they follow what stands on them, each after the
 /// markings that cover it. Holes cost more than plain surfaces, which makes it worth hiding them first.
@@ -21,6 +23,18 @@ int SolidOrder(const Material& material, Layer layer) {
 int BlendedOrder(const Material& material, Layer layer) {
     if (layer == Layer::Water) return -2 * kDecalLevels;
     return material.decalLevel > 0 ? material.decalLevel - kDecalLevels : 0;
+}
+
+Skyline SkylineOf(const View& view) {
+    Skyline skyline(view.pose.position);
+    if (view.camera.isOrthographic) return skyline;
+    for (const Occluder* occluder : FindAll<Occluder>()) {
+        const auto* walls = occluder->Owner().Get<MeshRenderer>();
+        if (!walls || !walls->IsEnabled() || !view.frustum.Touches(walls->WorldBounds())) continue;
+        if (!view.DistanceIfShown(*walls)) continue;
+        for (const Occluder::Block& block : occluder->blocks) skyline.Add(block);
+    }
+    return skyline;
 }
 
 /// Ties go by age and slot, or they would flicker as other things come into view.
@@ -49,15 +63,20 @@ Vec4 DrawItem::UvTransform() const {
 DrawList::DrawList(const View& view) {
     AddRenderers(view);
     AddEffects(view);
-    std::ranges::sort(solid, {}, [](const DrawItem& item) { return SortKey(item, item.distance); });
+    // The foreground has the pixels and the rest has the triangles. Finishing it first, floors and all, lets a software
+    // rasteriser's threads fill it while this one is still busy with the rest.
+    std::ranges::sort(solid, {}, [](const DrawItem& item) {
+        return std::pair(item.distance > kForegroundDepth, SortKey(item, item.distance));
+    });
     std::ranges::sort(blended, {}, [](const DrawItem& item) { return SortKey(item, -item.distance); });
 }
 
 void DrawList::AddRenderers(const View& view) {
+    const Skyline skyline = SkylineOf(view);
     for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
         if (!view.frustum.Touches(renderer->WorldBounds())) continue;
         const auto distance = view.DistanceIfShown(*renderer);
-        if (!distance) continue;
+        if (!distance || skyline.Hides(renderer->WorldBounds())) continue;
         const SceneObject& object = renderer->Owner();
         for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
             DrawItem item = DrawItem::Of(*renderer, slot);
@@ -85,8 +104,7 @@ void DrawList::AddEffects(const View& view) {
     }
     for (const LensFlare* flare : FindAll<LensFlare>()) {
         if (!isShown(*flare) || !flare->flare || flare->brightness <= 0) continue;
-        const Material glare{.shader = shaders::kUnlit, .texture = flare->flare, .blend = Blend::Additive};
-        AddBuilt(view, {BillboardOf(*flare, view), MakeMaterial(glare)}, kFlareOrder);
+        AddBuilt(view, {BillboardOf(*flare, view), GlareOf(*flare)}, kFlareOrder);
     }
 }
 

@@ -6,6 +6,9 @@
 namespace busline {
 namespace {
 
+/// Of each frame of a loading screen.
+constexpr std::chrono::milliseconds kRehearsalTime{25};
+
 void BindScreen(IVec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
@@ -20,6 +23,11 @@ Renderer::Canvas::Canvas(IVec2 size, int samples) : samples(samples), picture(si
 Renderer::Renderer() {
     glDisable(GL_DITHER);
     gpu.Use({.isLit = true, .isTextured = true});
+}
+
+void Renderer::PrepareForNewScene() {
+    gpu.DropIdleTextures();
+    rehearsal.emplace();
 }
 
 void Renderer::Draw(IVec2 screenSize) {
@@ -37,7 +45,7 @@ void Renderer::Draw(IVec2 screenSize) {
         }
     }
 
-    if (onScreen && (rehearses || !overlay.coversScreen)) {
+    if (onScreen && (rehearsal || !overlay.coversScreen)) {
         DrawOnScreen(*onScreen, screenSize);
     } else {
         BindScreen(screenSize);
@@ -68,9 +76,16 @@ void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
     } else {
         BindScreen(size);
     }
-    if (std::exchange(rehearses, false)) worldPass.Rehearse(view, shadows);
+    if (rehearsal) Rehearse(view, shadows);
+    if (rehearsal) return BindScreen(size);
     worldPass.Draw(view, shadows);
     if (canvas) ShowCanvas(size);
+}
+
+void Renderer::Rehearse(const View& view, const SunShadows& shadows) {
+    const auto deadline =
+        overlay.coversScreen ? std::chrono::steady_clock::now() + kRehearsalTime : Rehearsal::Deadline::max();
+    if (rehearsal->Continue(worldPass, view, shadows, deadline)) rehearsal.reset();
 }
 
 void Renderer::ShowCanvas(IVec2 size) {
@@ -79,7 +94,9 @@ void Renderer::ShowCanvas(IVec2 size) {
     BindScreen(size);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
+    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges,
+                                          .isBlended = !canvas->multisampled,
+                                          .isGraded = Quality::Settings().gradesColors});
     program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
     canvas->picture.Bind(gl::Unit::Main);
     glBindVertexArray(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/passes/world_pass.h"
+#include "engine/render/passes/rehearsal.h"
 
 namespace busline {
 
@@ -12,9 +12,9 @@ public:
 
     /// Every camera that draws into a texture, the deepest of the others, and the interface over it.
     void Draw(IVec2 screenSize);
-    /// Has the next drawing compile every shader and upload every texture that the loaded scenes hold. Each of those
-    /// stalls a frame, which is better done behind a loading screen than at a street corner.
-    void RehearseNextTime() { rehearses = true; }
+    /// Has the loaded scenes rehearsed: a little at a time while the interface hides the world, and whatever is left
+    /// before the world is next seen.
+    void PrepareForNewScene();
     /// Waits until the drawing is done.
     static void Finish() { glFinish(); }
     static Bitmap ReadScreen(IVec2 screenSize);
@@ -32,6 +32,7 @@ private:
     };
 
     void DrawOnScreen(const Camera& camera, IVec2 size);
+    void Rehearse(const View& view, const SunShadows& shadows);
     void ShowCanvas(IVec2 size);
 
     gl::Gpu gpu;
@@ -39,7 +40,7 @@ private:
     WorldPass worldPass{gpu};
     std::optional<Canvas> canvas;
     Overlay overlay;
-    bool rehearses = false;
+    std::optional<Rehearsal> rehearsal;
 };
 
 }  // namespace busline

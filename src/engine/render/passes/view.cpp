@@ -38,7 +38,7 @@ ViewSpot Describe(const Candidate& candidate, Vec3 eye, float strength) {
 std::vector<ViewSpot> ChooseSpots(std::vector<Candidate> candidates, Vec3 eye) {
     std::ranges::sort(candidates, {},
                       [](const Candidate& each) { return std::pair(each.rank, each.light->Owner().Id()); });
-    const size_t room = Clamp(Quality::Settings().pixelLightCount, kFewestSpots, View::kMostSpots);
+    const size_t room = View::RoomForSpots();
     const float firstLeftOut = candidates.size() > room ? candidates[room].rank : kFloatMax;
     std::vector<ViewSpot> spots;
     for (size_t i = 0; i < std::min(room, candidates.size()); ++i) {
@@ -73,6 +73,8 @@ View::View(const Camera& camera)
     }
     spots = ChooseSpots(std::move(candidates), pose.position);
 }
+
+size_t View::RoomForSpots() { return Clamp(Quality::Settings().pixelLightCount, kFewestSpots, kMostSpots); }
 
 std::optional<float> View::DistanceIfShown(const MeshRenderer& renderer) const {
     const Layer layer = renderer.Owner().GetLayer();

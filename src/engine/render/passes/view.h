@@ -22,6 +22,9 @@ struct View {
 
     explicit View(const Camera& camera);
 
+    /// How many spot lights the quality level draws at once.
+    static size_t RoomForSpots();
+
     /// How far away the renderer is, unless its layer or its distance hides it from this camera.
     std::optional<float> DistanceIfShown(const MeshRenderer& renderer) const;
     bool HasFog() const { return settings.fog && camera.drawsFog; }

@@ -1,6 +1,5 @@
 #include "engine/render/passes/world_pass.h"
 
-#include "engine/core/find.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/passes/billboards.h"
 
@@ -137,17 +136,9 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows) {
     }
 }
 
-void WorldPass::Rehearse(const View& view, const SunShadows& shadows) {
+void WorldPass::DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item) {
     glEnable(GL_DEPTH_TEST);
-    std::set<std::pair<const Material*, bool>> done;
-    for (const MeshRenderer* renderer : FindAll<MeshRenderer>(Inactive::Include)) {
-        for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
-            const DrawItem item = DrawItem::Of(*renderer, slot);
-            if (IsDrawable(*item.surface) && done.emplace(&item.GetMaterial(), renderer->receivesShadows).second) {
-                DrawSurface(view, shadows, item);
-            }
-        }
-    }
+    DrawSurface(view, shadows, item);
     glDisable(GL_DEPTH_TEST);
 }
 

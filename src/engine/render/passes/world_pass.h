@@ -12,8 +12,8 @@ public:
     explicit WorldPass(gl::Gpu& gpu);
 
     void Draw(const View& view, const SunShadows& shadows);
-    /// Draws one surface of every loaded material, in view or not, and leaves rubbish in the target.
-    void Rehearse(const View& view, const SunShadows& shadows);
+    /// In the state that `Draw` would draw it in, but not in the right place.
+    void DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item);
 
 private:
     void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item);

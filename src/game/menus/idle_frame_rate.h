@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace busline {
+
+/// Draws a menu less often while nobody is using it.
+class IdleFrameRate : public Component {
+public:
+    float patience = 4;  ///< Seconds of real time without input.
+    int frameRate = 20;
+
+private:
+    void OnFrame() override;
+    void OnDisable() override { Wake(); }
+    void Wake();
+
+    float idleTime = 0;
+    Vec2 lastMousePosition{0};
+    std::optional<int> wakingRate;
+};
+
+}  // namespace busline
