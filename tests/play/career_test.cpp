@@ -191,6 +191,23 @@ TEST(CityCareer, FiveStarsTakeBriskDriving) {
     }
 }
 
+TEST(CityCareer, TheBannerTalksABusThatMissedTheSpotOntoIt) {
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});
+    ASSERT_TRUE(play.WaitForBoot());
+    CareerDriver career(play);
+    ASSERT_TRUE(career.WaitFor(State::Armed));
+    const Pose spot = career.Manager().activeStartStop->WorldPose();
+    const std::pair<Vec3, const char*> misses[] = {
+        {{0, 0, -4}, "further forward"}, {{3.2f, 0, 0}, "closer to the kerb"}, {{0.8f, 0, 3}, "reverse a little"}};
+    for (const auto& [offset, advice] : misses) {
+        ClearTheRoads();
+        Driver::Bus().SetPose({spot.TransformPoint(offset), spot.rotation});
+        play.Run(1);
+        EXPECT_TRUE(IsShown(advice)) << advice;
+    }
+    play.Shot("career-overshot");
+}
+
 TEST(CityCareer, TheBannerLeadsFromTheFirstStopToTheNextInBothLanguages) {
     for (const auto& [language, first, second] :
          {std::tuple{kEnglish, "Clock Tower", "Lake View"}, {kSinhala, "ඔරලෝසු කණුව", "වැව් තාවුල්ල"}}) {

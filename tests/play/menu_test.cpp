@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "engine/render/quality.h"
+#include "engine/ui/text_field.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/profile/profile_entry_manager.h"
 #include "game/missions/career/mission_manager.h"
@@ -202,6 +203,10 @@ TEST_F(Menu2, TheEntryExplainsARefusalAndIsAskedOnce) {
         Enter("නිමල්", number);
         EXPECT_TRUE(IsShown("7 to 15 digits")) << number;
     }
+    play->ui.Click("NameField");
+    play->ui.PressKey(Key::Tab);
+    play->Step(2);
+    EXPECT_EQ(TextField::Current(), FindVisible("NumberField")->Get<TextField>());
     play->ui.Type("NumberField", "077 123-4567");
     play->ui.PressKey(Key::Enter);
     play->Run(1);

@@ -178,6 +178,20 @@ TEST(Traffic, TheTrainPassesWithItsHornMeetsNobodyAndIsReadyAgain) {
     EXPECT_FALSE(crossing.IsClosed());
 }
 
+TEST(Traffic, AQueueLeavesAStandingBusRoomToBackUp) {
+    BusyTown town(kCityMap, "map1");
+    const SceneObject& bus = Driver::Bus();
+    const Vec3 tail = bus.TransformPoint({0, 0, -bus.Get<BoxCollider>()->size.z / 2});
+    const auto follower = [&] {
+        return Physics::Raycast(tail + kUp * 0.7f, -bus.Forward(), 15, {.layers = {Layer::Traffic}});
+    };
+    ASSERT_TRUE(town.RunUntil([&] { return follower().has_value(); }, 180));
+    town.Run(20);
+    ASSERT_TRUE(follower());
+    EXPECT_GT(follower()->distance, 5);
+    town.Shot("traffic-queue");
+}
+
 TEST(Traffic, TheBusHasCompanyInEveryWeatherAndItsLampsBurnOnlyAtNight) {
     for (const auto& [map, file] : {std::pair{kCityMap, "map1"}, {kCoastMap, "map2"}}) {
         for (const int weather : {0, 1, 2}) {

@@ -45,7 +45,7 @@ void BuildTown(HillWorks& works, float from, Design first, Design second) {
 
 /// Bunting over the road and onlookers beside it.
 void Celebrate(HillWorks& works, float line) {
-    constexpr float kPoleHeight = 8.5f;
+    constexpr float kPoleHeight = 10;
     for (const float offset : {-36.0f, -18.0f, 18.0f, 36.0f}) {
         const Vec3 left = works.Roadside(line + offset, -6.4f).position;
         const Vec3 right = works.Roadside(line + offset, 6.4f).position;

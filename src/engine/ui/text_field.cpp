@@ -1,6 +1,7 @@
 #include "engine/ui/text_field.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/find.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 
@@ -11,6 +12,13 @@ constexpr float kBlinkPeriod = 1;
 constexpr float kCaretRoom = 4;  ///< Units kept clear to the right of the caret.
 
 Static<Ref<TextField>> focused;
+
+/// Goes round the shown fields in the order they were made.
+void FocusFieldAfter(const TextField& field) {
+    const std::vector<TextField*> fields = FindAll<TextField>();
+    const auto place = std::ranges::find(fields, &field);
+    if (place != fields.end()) (place + 1 == fields.end() ? fields.front() : place[1])->Focus();
+}
 
 }  // namespace
 
@@ -61,6 +69,8 @@ void TextField::OnFrame() {
         MoveCaret();
         Edit();
         if (caretIndex != before) caretMovedAt = Time::RealNow();
+        // Deferred, or the next field would see the same key press.
+        if (Input::WasPressed(Key::Tab)) After(0, [this] { FocusFieldAfter(*this); });
         if (Input::WasPressed(Key::Enter)) Submitted.Raise(Text());
         if (Input::WasPressed(Key::Enter) || Input::WasPressed(Key::Escape) || !IsInteractable()) Unfocus();
     }

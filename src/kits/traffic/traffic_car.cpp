@@ -95,7 +95,8 @@ void TrafficCar::Think() {
 float TrafficCar::SecondsStanding() const { return Time::Now() - timeStoped; }
 
 void TrafficCar::WorkWheels() {
-    const float motorTorque = carSetting.carPower * kTorquePerPower * (1 - Clamp01(speed / allowedSpeed));
+    const float throttle = speed < allowedSpeed ? 1 - speed / allowedSpeed : 0;
+    const float motorTorque = carSetting.carPower * kTorquePerPower * throttle;
     for (size_t i = 0; i < wCollider.size(); ++i) {
         WheelCollider& collider = *wCollider[i];
         const bool isFront = i + 2 < wCollider.size();

@@ -29,6 +29,11 @@ float SpeedAlong(const Collider& collider, Vec3 direction) {
     return body ? std::max(Dot(body->Velocity(), direction), 0.0f) * kKmhPerMps : 0;
 }
 
+bool IsPlayerLeading(const Collider& collider, Vec3 direction) {
+    const SceneObject& vehicle = collider.Owner();
+    return vehicle.GetLayer() == Layer::Player && Angle(vehicle.Forward(), direction) < 30;
+}
+
 }  // namespace
 
 float TrafficCar::FixedRaycasts() {
@@ -76,7 +81,9 @@ float TrafficCar::SpeedForRoadAhead() const {
         const auto hit = Physics::Raycast(origin, direction, length, {kRoadUsers, true, &Owner()});
         if (!hit) continue;
         const float closing = ApproachSpeed(SpeedAlong(*hit->collider, direction), hit->distance - kFollowingGap);
-        fastest = std::min(fastest, std::max(closing, kClosingSpeed));
+        // The player keeps the whole gap: room to back into a bay, and nothing between the camera and the bus.
+        fastest =
+            std::min(fastest, IsPlayerLeading(*hit->collider, direction) ? closing : std::max(closing, kClosingSpeed));
     }
     return fastest;
 }

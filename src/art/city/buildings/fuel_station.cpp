@@ -10,7 +10,7 @@ constexpr float kDepth = 24;
 /// The pumps stand this far back, leaving a bus a clear run past them.
 constexpr float kIslandZ = 11;
 /// High enough for the follow camera to pass beneath.
-constexpr float kHeadroom = 7.4f;
+constexpr float kHeadroom = 8.2f;
 constexpr Color kLivery = Hex(0xE03C34);
 
 void AddPumpIsland(Prop& station, float x) {

@@ -17,15 +17,29 @@ void NextStopBanner::OnLateFrame() {
     panel->SetActive(stop && IsHudShown(missionManager->playerHUD));
     if (!panel->IsActiveSelf()) return;
 
+    stopText->text = BusStop::DisplayName(*stop);
+    const float distance = Distance(missionManager->playerBus->Position(), stop->Position());
+    if (distance > parkingDistance) return ShowWayAhead(distance);
+    headingText->text = Localized(ParkingAdvice(*stop));
+    distanceText->text = fmt::format("{} m", RoundToInt(distance));
+}
+
+void NextStopBanner::ShowWayAhead(float straightDistance) const {
     const RouteDisplay* route = missionManager->minimapRoutes;
-    const float straight = Distance(missionManager->playerBus->Position(), stop->Position());
-    const float distance = route ? route->DistanceLeft().value_or(straight) : straight;
+    const float distance = route ? route->DistanceLeft().value_or(straightDistance) : straightDistance;
     const char* heading = missionManager->IsMissionActive() ? "MISSION_NEXT_STOP" : "MISSION_PULL_IN";
     if (distance < arrivalDistance) heading = "MISSION_STOP_IN_BAY";
     headingText->text = fmt::format("{}  ·  {} {}/{}", Localized(heading), Localized("MISSION_ROUTE"),
                                     missionManager->CurrentRouteIndex() + 1, missionManager->RouteCount());
-    stopText->text = BusStop::DisplayName(*stop);
     distanceText->text = fmt::format("{} m", RoundToInt(distance / kDistanceStep) * kDistanceStep);
+}
+
+/// A bus can stand wholly in the bay and still miss the spot, so the driver is told which way it lies.
+const char* NextStopBanner::ParkingAdvice(const SceneObject& stop) const {
+    const Vec3 spot = missionManager->playerBus->InverseTransformPoint(stop.Position());
+    if (Length(spot) <= missionManager->centerTolerance) return "MISSION_STOP_HERE";
+    if (std::abs(spot.x) > std::abs(spot.z)) return "MISSION_PULL_OVER";
+    return spot.z > 0 ? "MISSION_GO_FORWARD" : "MISSION_BACK_UP";
 }
 
 SceneObject* NextStopBanner::Destination() const {

@@ -14,9 +14,12 @@ public:
     Ref<Label> stopText;
     Ref<Label> distanceText;
     float arrivalDistance = 40;  ///< From here on the heading says where to stand.
+    float parkingDistance = 12;  ///< From here on it talks the driver onto the spot, metre by metre.
 
 private:
     void OnLateFrame() override;
+    void ShowWayAhead(float straightDistance) const;
+    const char* ParkingAdvice(const SceneObject& stop) const;
     SceneObject* Destination() const;
 };
 
