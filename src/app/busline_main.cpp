@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/core/strings.h"
+#include "engine/core/temp_folder.h"
+#include "game/shell/scene_names.h"
 
 namespace busline {
 namespace {
@@ -67,6 +70,13 @@ int Play(int argc, char** argv) {
     DescribePlay(app, options);
     DescribeServices(app, options.online);
     CLI11_PARSE(app, argc, argv);
+
+    // The workshop's testers change the saved progress, and most of them answer in the log.
+    std::optional<TempFolder> throwAway;
+    if (options.scene == kWorkshopScene) {
+        if (app.count("--data-dir") == 0) options.dataFolder = throwAway.emplace().Path();
+        Log::SetTerminalLevel(Log::Level::Info);
+    }
     Game(options).Run();
     return 0;
 }

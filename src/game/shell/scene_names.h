@@ -6,6 +6,7 @@ inline constexpr const char* kEntryScene = "LogCheck";
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kLoaderScene = "Loader";
 inline constexpr const char* kMenuScene = "Menu2";
+inline constexpr const char* kWorkshopScene = "Workshop";
 /// Holds the bus, its cameras and its controls. One playable map is loaded beside it.
 inline constexpr const char* kWorldScene = "Map 1";
 

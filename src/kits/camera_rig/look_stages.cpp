@@ -19,7 +19,8 @@ void PanTiltAim::Apply(const VirtualCamera& camera, CameraState& state, float de
 void FreeLookRig::Apply(const VirtualCamera& camera, CameraState& state, float deltaTime) {
     if (!camera.follow) return;
     const bool isCut = !camera.HasPreviousState();
-    const float tilt = Lerp(lowestTilt, highestTilt, vertical.Advance(isCut, deltaTime));
+    const float height = InverseLerp(vertical.min, vertical.max, vertical.Advance(isCut, deltaTime));
+    const float tilt = Lerp(lowestTilt, highestTilt, height);
     state.pose.rotation = Euler(tilt, horizontal.Advance(isCut, deltaTime), 0);
     state.pose.position = camera.Focus() - state.pose.Forward() * distance;
 }

@@ -43,6 +43,8 @@ VirtualCamera& AddInside(SceneObject& bus, SceneObject& driverEye) {
     return camera;
 }
 
+}  // namespace
+
 Camera& AddMainCamera(Scene& scene) {
     SceneObject& object = scene.Create("Main Camera");
     object.SetTag(kMainCameraTag);
@@ -50,8 +52,6 @@ Camera& AddMainCamera(Scene& scene) {
     object.Add<CameraBrain>();
     return object.Add<Camera>();
 }
-
-}  // namespace
 
 DrivingCameras AddDrivingCameras(Scene& scene, SceneObject& bus, SceneObject& driverEye) {
     // The controllers sit on the rig because the switcher deactivates the cameras that it is not showing.

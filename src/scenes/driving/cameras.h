@@ -19,6 +19,9 @@ struct DrivingCameras {
     CameraSwitcher* switcher = nullptr;
 };
 
+/// Shows whichever virtual camera is live, and listens from there.
+Camera& AddMainCamera(Scene& scene);
+
 DrivingCameras AddDrivingCameras(Scene& scene, SceneObject& bus, SceneObject& driverEye);
 
 }  // namespace busline

@@ -3,6 +3,7 @@
 #include "scenes/maps/town_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/workshop/workshop_scene.h"
 
 namespace busline {
 
@@ -15,6 +16,7 @@ std::vector<SceneRecipe> BuildList() {
     scenes.push_back(WorldSceneRecipe());
     scenes.push_back(CityMapRecipe());
     scenes.push_back(CoastMapRecipe());
+    scenes.push_back(WorkshopSceneRecipe());
     return scenes;
 }
 

@@ -106,7 +106,7 @@ void AddSpeedometer(SceneObject& canvas, playerController& bus) {
     auto& speedometer = dial.Add<Speedometer>();
     speedometer.indicator = Drawn(dial, "speed_needle", kSize);
     speedometer.carRb = bus.Owner().Get<RigidBody>();
-    speedometer.maxSpeed = 100;
+    speedometer.maxSpeed = 120;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "scenes/driving/driving.h"
 #include "scenes/missions/checkpoint_course.h"
 #include "scenes/missions/mission_markers.h"
+#include "scenes/vehicles/fuel_station.h"
 #include "scenes/workshop/exhibits/exhibits.h"
 #include "scenes/workshop/simple_bus.h"
 
@@ -85,10 +86,12 @@ void BuildStopFittings(const Stand& stand) {
     stop.Add<BusStopN>().stopGroupId = "sample";
     stop.Add<BusStopSetupHelper>();
     stop.Add<MissionEndTrigger>();
-    stop.Add<DataSpawn>();
+    stop.Add<Civis::DataSpawn>();
 
     SceneObject& pointer = bus.AddChild("DirectionArrow", {0, 4, 0});
-    AddModel(pointer.AddChild("Arrow", kForward * 2.0f, Euler(-90, 0, 0)), art::DownArrow(ui::kGold));
+    SceneObject& shape = pointer.AddChild("Arrow", kForward * 2.0f, Euler(-90, 0, 0));
+    shape.SetLocalScale({0.8f, 2, 0.05f});  // Flat, or it is a mere hexagon from behind.
+    AddModel(shape, art::DownArrow(ui::kGold));
     auto& arrow = pointer.Add<DirectionArrow>();
     arrow.player = bus;
     arrow.target = stop;
@@ -124,6 +127,7 @@ void BuildKitBus(const Stand& stand) {
     controllers.Add<Ostrel_MobileInputMonitor>();
     controllers.Add<AutoOstrelTutorialDetector>();
 
+    AddFuelSales(stand.Gate("Fuel Station", 30, ui::kGreen), {10, 4, 14}).enableDrainTest = true;
     stand.scene.Create("SpawnPoint").Add<SpawnPoint>();
     auto& spawner = stand.scene.Create("BusSpawnManager").Add<BusSpawnManager>();
     stand.Action("Respawn", spawner, [&spawner] { spawner.Start(spawner.StableWarpRoutine()); });
@@ -135,7 +139,9 @@ constexpr Exhibit kExhibits[]{
     {"Simple bus", "directions_bus", "Take the coins, then wait three seconds in the green bay.", BuildSimpleBus},
     {"Checkpoint", "flag", "Wait in the blue bay until the barrier opens, then reach the gold one.", BuildCheckpoint},
     {"Stop fittings", "place", "A stop that sets itself up, and an arrow that points to it.", BuildStopFittings},
-    {"Gear slider", "tune", "The slider runs D, N, R, P. Reversing turns the view, and so does a drag on the right.",
+    {"Gear slider", "tune",
+     "The slider runs D, N, R, P. Reversing turns the view, and so does a drag on the right. X drains the tank, and "
+     "the arch sells fuel.",
      BuildKitBus},
 };
 
