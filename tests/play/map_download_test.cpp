@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
@@ -9,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "game/shell/streaming/map_manager.h"
 #include "support/driver.h"
+#include "support/full_disk.h"
 #include "support/play_session.h"
 #include "support/scripted_server.h"
 #include "support/town_routes.h"
@@ -62,13 +61,10 @@ TEST_F(MapDownload, OnlyAWholeDownloadMarksTheMapAndALaterTrySucceeds) {
         EXPECT_TRUE(DownloadEndsWith("Download failed"));
     }
 
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit fullDisk{whole.size() / 2, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    EXPECT_TRUE(DownloadEndsWith("Download failed"));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        const FullDisk full(whole.size() / 2);
+        EXPECT_TRUE(DownloadEndsWith("Download failed"));
+    }
 
     play.Shot("download-failed");
     EXPECT_EQ(play.log.Count("DOWNLOAD FAILED for: rozuzoru"), 4);

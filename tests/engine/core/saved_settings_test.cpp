@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -7,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "support/full_disk.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -51,14 +51,11 @@ TEST_F(SavedSettingsFile, AFullDiskKeepsTheOldFile) {
     kCoins.Set(7);
     engine.Restart();
 
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{4, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    kCoins.SetAndSave(8);
-    engine.Quit();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        const FullDisk full(4);
+        kCoins.SetAndSave(8);
+        engine.Quit();
+    }
 
     EXPECT_EQ(engine.log.Count("cannot be written"), 1);
     engine.Restart();
