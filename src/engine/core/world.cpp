@@ -153,6 +153,7 @@ void World::Doom(Component& component) {
 }
 
 void World::DestroyDoomed() {
+    if (doomedObjects.empty() && doomedComponents.empty()) return;
     // The last callbacks of the doomed may doom others.
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
         for (Component* component : std::exchange(doomedComponents, {})) {
@@ -177,6 +178,8 @@ void World::DestroyDoomed() {
             if (root) Free(*root);
         }
     }
+    // A list sheds its dead when it is run, which this one may never be.
+    std::erase(callLists[static_cast<size_t>(Component::Call::DrawDebug)], nullptr);
 }
 
 void World::Empty(std::span<Scene* const> scenes) {

@@ -76,7 +76,6 @@ TEST(RoundTrips, TwentyBetweenTheMenuAndTheMapsLeaveNothingBehind) {
         play.Run(15);
         EXPECT_THAT(play.log.Problems(Log::Level::Error), testing::IsEmpty());
         play.log.Clear();
-        fmt::print(stderr, "LAP {}\n", HeapBytes());
     };
     // The first lap fills the caches of art.
     ASSERT_NO_FATAL_FAILURE(driveLap());
