@@ -37,6 +37,20 @@ std::string ToText(const SettingsStore::Values& values) {
 
 SettingsStore& Store() { return *Engine::Find<SettingsStore>(); }
 
+/// Holds a save back until the frame's work is done, so that what changes together (the coins, and the thing that they
+/// paid for) reaches the disk together or not at all.
+class PendingSave final : public System {
+public:
+    PendingSave() { During(Phase::Draw, &PendingSave::Flush); }
+
+    bool isDue = false;
+
+private:
+    void Flush() {
+        if (std::exchange(isDue, false)) Store().Save();
+    }
+};
+
 }  // namespace
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder)
@@ -104,6 +118,6 @@ void SavedSettings::Set(std::string_view key, SavedValue value) {
 }
 
 void SavedSettings::Delete(std::string_view key) { Store().values.erase(std::string(key)); }
-void SavedSettings::Save() { Store().Save(); }
+void SavedSettings::Save() { Engine::Get<PendingSave>().isDue = true; }
 
 }  // namespace busline

@@ -70,9 +70,9 @@ TEST_F(SavedSettingsFile, AKillInTheMiddleOfSavingLeavesAWholeSnapshot) {
         engine.Quit();
         const pid_t game = fork();
         if (game == 0) {
-            for (engine.Restart();; SavedSettings::Save()) {
-                kCoins.Set(kCoins.Get() + 1);
-                kName.Set(std::to_string(kCoins.Get()));
+            for (engine.Restart();; engine.Step()) {
+                kCoins.SetAndSave(kCoins.Get() + 1);
+                kName.SetAndSave(std::to_string(kCoins.Get()));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(7 * round));
