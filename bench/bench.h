@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ void Report(std::string_view figure, double value);
 
 /// `Percentile(samples, 99)`.
 double Percentile(std::vector<double> samples, double percent);
+
+/// Processor time used so far, which a busy machine distorts far less than the clock on the wall.
+double ProcessorMilliseconds(clockid_t whose);
 
 template <class Work>
 double Milliseconds(Work&& work) {

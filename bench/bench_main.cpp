@@ -64,6 +64,12 @@ void Report(std::string_view figure, double value) {
     PrintFigure(fmt::format("{}-{}", runningScenario, figure), value);
 }
 
+double ProcessorMilliseconds(clockid_t whose) {
+    timespec used{};
+    clock_gettime(whose, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> samples, double percent) {
     std::ranges::sort(samples);
     return samples.at(static_cast<size_t>(percent / 100 * static_cast<double>(samples.size() - 1)));

@@ -1,6 +1,5 @@
 #include "drive.h"
 
-#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -12,12 +11,6 @@
 
 namespace busline::bench {
 namespace {
-
-double ProcessorMilliseconds(clockid_t whose) {
-    timespec used{};
-    clock_gettime(whose, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
 
 /// A line of /proc/self/status.
 double Megabytes(std::string_view field) {
@@ -71,7 +64,6 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
     Report("median-ms", Percentile(frames, 50));
     Report("p99-ms", Percentile(frames, 99));
     Report("worst-ms", Percentile(frames, 100));
-    // Processor time, which a busy machine distorts far less.
     Report("main-thread-median-cpu-ms", Percentile(mainThread, 50));
     Report("main-thread-worst-cpu-ms", Percentile(mainThread, 100));
     Report("all-threads-median-cpu-ms", Percentile(allThreads, 50));

@@ -4,6 +4,8 @@
 namespace busline::bench {
 namespace {
 
+constexpr float kLongestBoot = 60;
+
 /// Measures the work alone: the fixed pauses of the loading screens pass as fast as frames can run.
 void StartUp(float /*seconds*/) {
     std::optional<PlaySession> play;
@@ -18,7 +20,26 @@ void StartUp(float /*seconds*/) {
            }));
 }
 
+/// How long the loading screen stands still while the city is made, set up and rehearsed behind it.
+void WatchLoadingScreen(float /*seconds*/) {
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap, .drawsEveryFrame = true});
+    play.Step();
+    play.waitsForBackground = false;
+    std::vector<double> frames;
+    std::vector<double> mainThread;
+    while (!play.WaitForBoot(0)) {
+        if (Time::RealNow() > kLongestBoot) throw std::runtime_error("the city did not boot");
+        const double before = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        frames.push_back(Milliseconds([&] { play.Step(); }));
+        mainThread.push_back(ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - before);
+    }
+    Report("median-ms", Percentile(frames, 50));
+    Report("worst-ms", Percentile(frames, 100));
+    Report("main-thread-worst-cpu-ms", Percentile(mainThread, 100));
+}
+
 const Scenario kStartUp{"startup", StartUp};
+const Scenario kLoadingScreen{"loading-screen", WatchLoadingScreen};
 
 }  // namespace
 }  // namespace busline::bench

@@ -23,6 +23,10 @@ void DescribeCommon() {
     Describe<V>(Paint, 4, offsetof(V, color));
 }
 
+void UploadIndices(std::span<const uint32_t> indices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+}
+
 }  // namespace
 
 Geometry::Geometry(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList)
@@ -31,7 +35,7 @@ Geometry::Geometry(std::span<const std::byte> vertexBytes, std::span<const uint3
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertexBytes), vertexBytes.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indexList)), indexList.data(), GL_STATIC_DRAW);
+    UploadIndices(indexList);
 }
 
 Geometry::Geometry(const MeshData& mesh) : Geometry(std::as_bytes(std::span(mesh.vertices)), mesh.indices) {
@@ -41,6 +45,12 @@ Geometry::Geometry(const MeshData& mesh) : Geometry(std::as_bytes(std::span(mesh
 
 Geometry::Geometry(const Overlay& overlay) : Geometry(std::as_bytes(std::span(overlay.vertices)), overlay.indices) {
     DescribeCommon<OverlayVertex>();
+}
+
+void Geometry::SortFor(Heading heading, const MeshData& mesh) {
+    if (std::exchange(sortedFor, heading) == heading) return;
+    glBindVertexArray(layout);
+    UploadIndices(NearFirst(mesh, heading));
 }
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t count) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/gl/handle.h"
+#include "engine/render/gl/near_first.h"
 #include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
 
@@ -14,6 +16,8 @@ public:
     explicit Geometry(const MeshData& mesh);
     explicit Geometry(const Overlay& overlay);
 
+    /// Reorders the triangles of the mesh that it was made from, unless they already suit the heading.
+    void SortFor(Heading heading, const MeshData& mesh);
     void Draw() const { Draw(0, indexCount); }
     void Draw(uint32_t firstIndex, uint32_t count) const;
 
@@ -24,6 +28,7 @@ private:
     BufferHandle vertices;
     BufferHandle indices;
     uint32_t indexCount;
+    std::optional<Heading> sortedFor;
 };
 
 }  // namespace busline::gl

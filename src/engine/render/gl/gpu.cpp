@@ -34,6 +34,10 @@ void Gpu::DrawInto(const TexturePtr& texture) {
     targets.Of(texture, texture->Size(), images.Of(texture, *texture)).Bind();
 }
 
+void Gpu::SortFor(const MeshPtr& mesh, Vec3 direction) {
+    meshes.Of(mesh, mesh->Data()).SortFor(NearestHeading(direction), mesh->Data());
+}
+
 void Gpu::Draw(const MeshPtr& mesh) {
     meshes.Of(mesh, mesh->Data()).Draw();
     Count(mesh->TriangleCount());

@@ -60,6 +60,8 @@ public:
     const Program& Use(const Variant& variant);
     void Bind(const TexturePtr& texture, Unit unit, Sampling sampling = {});
     void DrawInto(const TexturePtr& texture);
+    /// Has the mesh drawn front to back for one who looks along `direction`, which is in the mesh's frame.
+    void SortFor(const MeshPtr& mesh, Vec3 direction);
     void Draw(const MeshPtr& mesh);
     void Count(int triangles);
     void DropUnused();

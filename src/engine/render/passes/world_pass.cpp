@@ -100,6 +100,13 @@ struct SpotSet {
     uint8_t count = 0;
 };
 
+/// A block of houses or a grove is one mesh, most of which lies behind its own front. Nothing else is worth sorting,
+/// least of all a mesh that several vehicles show from different sides.
+bool HidesItself(const DrawItem& item) {
+    const Layer layer = item.renderer ? item.renderer->Owner().GetLayer() : Layer::Default;
+    return (layer == Layer::Buildings || layer == Layer::Foliage) && !IsBlended(item.GetMaterial());
+}
+
 MaterialPtr SkyOf(const View& view) {
     if (!view.camera.drawsSky || view.camera.isOrthographic) return nullptr;
     const auto* own = view.camera.Owner().Get<Skybox>();
@@ -174,6 +181,8 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
     if (isLit) program.Set(gl::Uniform::NormalMatrix, NormalMatrix(model, isMirrored));
     if (spots.count > 0) program.Set(gl::Uniform::Spots, std::span(spots.uniforms).first(3 * spots.count));
     if (variant.hasEmissionMap) gpu.Bind(emissionMap, gl::Unit::Emission, WorldSampling(*emissionMap));
+
+    if (HidesItself(item)) gpu.SortFor(item.surface->mesh, glm::transpose(glm::mat3{model}) * view.pose.Forward());
 
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
     gl::Switch(GL_CULL_FACE, item.renderer && !material.isDoubleSided);
