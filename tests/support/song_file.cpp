@@ -1,13 +1,9 @@
 #include "support/song_file.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <stdexcept>
 
 #include "engine/core/math.h"
+#include "kits/media/libav.h"
 
 namespace busline {
 namespace {
@@ -19,26 +15,26 @@ void Check(int result) {
 }
 
 AVCodecContext* OpenEncoder(const AVOutputFormat& format) {
-    const AVCodec* codec = avcodec_find_encoder(format.audio_codec);
-    AVCodecContext* encoder = avcodec_alloc_context3(codec);
+    const AVCodec* codec = LIBAV(avcodec_find_encoder)(format.audio_codec);
+    AVCodecContext* encoder = LIBAV(avcodec_alloc_context3)(codec);
     const bool takesFloats = codec->id == AV_CODEC_ID_MP3 || codec->id == AV_CODEC_ID_AAC;
     encoder->sample_fmt = takesFloats ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_S16;
     encoder->sample_rate = kRate;
     encoder->bit_rate = 24000;
     encoder->time_base = {1, kRate};
-    av_channel_layout_default(&encoder->ch_layout, 1);
+    LIBAV(av_channel_layout_default)(&encoder->ch_layout, 1);
     if ((format.flags & AVFMT_GLOBALHEADER) != 0) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Check(avcodec_open2(encoder, codec, nullptr));
+    Check(LIBAV(avcodec_open2)(encoder, codec, nullptr));
     return encoder;
 }
 
 AVFrame* ToneFrame(const AVCodecContext& encoder, float hertz, int first, int count) {
-    AVFrame* frame = av_frame_alloc();
+    AVFrame* frame = LIBAV(av_frame_alloc)();
     frame->format = encoder.sample_fmt;
     frame->ch_layout = encoder.ch_layout;
     frame->nb_samples = count;
     frame->pts = first;
-    Check(av_frame_get_buffer(frame, 0));
+    Check(LIBAV(av_frame_get_buffer)(frame, 0));
     for (int i = 0; i < count; ++i) {
         const double level = 0.5 * std::sin(2 * std::numbers::pi * hertz * (first + i) / kRate);
         if (encoder.sample_fmt == AV_SAMPLE_FMT_FLTP) {
@@ -52,29 +48,29 @@ AVFrame* ToneFrame(const AVCodecContext& encoder, float hertz, int first, int co
 
 /// No frame flushes the encoder.
 void Encode(AVFormatContext* container, AVCodecContext* encoder, AVFrame* frame) {
-    Check(avcodec_send_frame(encoder, frame));
-    av_frame_free(&frame);
-    AVPacket* packet = av_packet_alloc();
-    while (avcodec_receive_packet(encoder, packet) == 0) {
-        av_packet_rescale_ts(packet, encoder->time_base, container->streams[0]->time_base);
-        Check(av_interleaved_write_frame(container, packet));
+    Check(LIBAV(avcodec_send_frame)(encoder, frame));
+    LIBAV(av_frame_free)(&frame);
+    AVPacket* packet = LIBAV(av_packet_alloc)();
+    while (LIBAV(avcodec_receive_packet)(encoder, packet) == 0) {
+        LIBAV(av_packet_rescale_ts)(packet, encoder->time_base, container->streams[0]->time_base);
+        Check(LIBAV(av_interleaved_write_frame)(container, packet));
     }
-    av_packet_free(&packet);
+    LIBAV(av_packet_free)(&packet);
 }
 
 }  // namespace
 
 void WriteSong(const std::filesystem::path& file, const Song& song) {
-    av_log_set_level(AV_LOG_QUIET);
+    LIBAV(av_log_set_level)(AV_LOG_QUIET);
     std::filesystem::create_directories(file.parent_path());
     AVFormatContext* container = nullptr;
-    Check(avformat_alloc_output_context2(&container, nullptr, nullptr, file.c_str()));
-    if (!song.title.empty()) av_dict_set(&container->metadata, "title", song.title.c_str(), 0);
-    if (!song.artist.empty()) av_dict_set(&container->metadata, "artist", song.artist.c_str(), 0);
+    Check(LIBAV(avformat_alloc_output_context2)(&container, nullptr, nullptr, file.c_str()));
+    if (!song.title.empty()) LIBAV(av_dict_set)(&container->metadata, "title", song.title.c_str(), 0);
+    if (!song.artist.empty()) LIBAV(av_dict_set)(&container->metadata, "artist", song.artist.c_str(), 0);
     AVCodecContext* encoder = OpenEncoder(*container->oformat);
-    Check(avcodec_parameters_from_context(avformat_new_stream(container, nullptr)->codecpar, encoder));
-    Check(avio_open(&container->pb, file.c_str(), AVIO_FLAG_WRITE));
-    Check(avformat_write_header(container, nullptr));
+    Check(LIBAV(avcodec_parameters_from_context)(LIBAV(avformat_new_stream)(container, nullptr)->codecpar, encoder));
+    Check(LIBAV(avio_open)(&container->pb, file.c_str(), AVIO_FLAG_WRITE));
+    Check(LIBAV(avformat_write_header)(container, nullptr));
 
     const int total = RoundToInt(song.seconds * kRate);
     const int frameSize = encoder->frame_size > 0 ? encoder->frame_size : kRate;
@@ -83,10 +79,10 @@ void WriteSong(const std::filesystem::path& file, const Song& song) {
     }
     Encode(container, encoder, nullptr);
 
-    Check(av_write_trailer(container));
-    avio_closep(&container->pb);
-    avcodec_free_context(&encoder);
-    avformat_free_context(container);
+    Check(LIBAV(av_write_trailer)(container));
+    LIBAV(avio_closep)(&container->pb);
+    LIBAV(avcodec_free_context)(&encoder);
+    LIBAV(avformat_free_context)(container);
 }
 
 }  // namespace busline

@@ -10,6 +10,14 @@ bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const 
            world.CollidesWith(ComponentOf(*a).Owner().GetLayer()).Has(ComponentOf(*b).Owner().GetLayer());
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::SmallPools() {
+    constexpr int kPooledContacts = 512;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return pools;
+}
+
 PhysicsWorld::PhysicsWorld() {
     During(Phase::BeforePhysicsStep, &PhysicsWorld::ShowTruePoses);
     During(Phase::PhysicsStep, &PhysicsWorld::Step);

@@ -21,7 +21,10 @@ class PhysicsWorld final : public System {
         const PhysicsWorld& world;
     };
 
-    btDefaultCollisionConfiguration configuration;
+    /// The usual pools would hold megabytes for contacts that a town never has; any beyond them come from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     Dispatcher dispatcher{configuration, *this};
     btDbvtBroadphase broadPhase;
     btSequentialImpulseConstraintSolver solver;
