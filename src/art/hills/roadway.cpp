@@ -91,7 +91,7 @@ void AddChequers(MeshBuilder& mesh, IVec2 squares, float size) {
 /// High enough for the camera that follows the bus.
 void AddArch(HillWorks& works, float along, Color paint, HillBoard word, HillBoard place) {
     constexpr float kPillar = kEdge + 1.3f;
-    constexpr float kClearance = 8;  // The follow camera passes beneath.
+    constexpr float kClearance = 8;
     constexpr float kTop = kClearance + 2.3f;
     Prop arch;
     for (const float side : {-1.0f, 1.0f}) {
