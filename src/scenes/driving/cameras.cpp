@@ -17,7 +17,7 @@ struct Orbit {
 };
 
 // The switcher knows a camera by its name, and the first drive's intro by its tag.
-constexpr Orbit kFollow{"Follow Camera", "BackCam", {0, 6.6f, -15.4f}, {0, 2.8f, 1}, 52};
+constexpr Orbit kFollow{"Follow Camera", "BackCam", {0, 6.6f, -15.4f}, {0, 3.35f, 1}, 54};
 constexpr Orbit kOverhead{"Overhead Camera", "TopCam", {0, 27, -15}, {0, 0, 3.5f}, 52};
 
 VirtualCamera& AddOrbit(SceneObject& rig, SceneObject& bus, const Orbit& orbit) {

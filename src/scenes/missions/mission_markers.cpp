@@ -15,7 +15,7 @@ constexpr Color kArrowColor = Hex(0xFFE030);
 constexpr Vec2 kBayHalfSize{1.65f, 8};
 constexpr float kRingRadius = 1.6f;
 constexpr float kArrowLift = 1.2f;  ///< Clears the roof of the bus.
-constexpr float kPinHeight = 10.5f;
+constexpr float kPinHeight = 9;
 constexpr float kPinScale = 1.4f;
 
 void AddShining(SceneObject& object, const Model& model) { AddModel(object, model).castsShadows = false; }
