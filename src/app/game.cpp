@@ -6,7 +6,6 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/resources.h"
-#include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "game/shell/boot/play_request.h"
@@ -40,7 +39,6 @@ void LoadFirstScene(const std::string& wanted) {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
-    Device::Get().info.appVersion = BUSLINE_VERSION;
     MediaStore::Get().Index(options.musicFolder);
     screen->size = options.size;
     RegisterMapLoaders();

@@ -71,10 +71,6 @@ void RigidBody::SetAngularVelocity(Vec3 velocity) {
     if (velocity != Vec3{0}) WakeUp();
 }
 
-Vec3 RigidBody::PointVelocity(Vec3 point) const {
-    return Velocity() + Cross(AngularVelocity(), point - Owner().WorldPose().TransformPoint(CenterOfMass()));
-}
-
 void RigidBody::Halt() {
     SetVelocity(Vec3{0});
     SetAngularVelocity(Vec3{0});
@@ -85,12 +81,6 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     if (force == Vec3{0}) return;
     proxy->rigid.applyCentralForce(ToBullet(OverOneStep(force, mode) * (IgnoresMass(mode) ? Mass() : 1)));
     WakeUp();
-}
-
-void RigidBody::AddForceAt(Vec3 force, Vec3 point, ForceMode mode) {
-    AddForce(force, mode);
-    const Vec3 arm = point - Owner().WorldPose().TransformPoint(CenterOfMass());
-    AddTorque(Cross(arm, OverOneStep(force, mode) * (IgnoresMass(mode) ? Mass() : 1)));
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {

@@ -43,13 +43,11 @@ public:
     /// Radians a second.
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 velocity);
-    Vec3 PointVelocity(Vec3 point) const;
     /// Zeroes both velocities.
     void Halt();
 
     /// In world space, for the next step.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddForceAt(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
     /// Wheels wake their body at every step.

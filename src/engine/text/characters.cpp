@@ -27,6 +27,16 @@ bool IsLetterOrDigit(char32_t codePoint) {
     }
 }
 
+bool IsCombining(char32_t character) {
+    switch (CategoryOf(character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK: return true;
+        default: return false;
+    }
+}
+
 std::u32string_view FirstCharacters(std::u32string_view text, size_t count) {
     for (size_t i = 0; i < text.size(); ++i) {
         const bool begins = i == 0 || (!IsCombining(text[i]) && text[i - 1] != kZeroWidthJoiner);

@@ -1,7 +1,5 @@
 #include "engine/text/shaped_text.h"
 
-#include <hb.h>
-
 #include "engine/core/strings.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/typeface.h"
@@ -89,16 +87,6 @@ private:
 };
 
 }  // namespace
-
-bool IsCombining(char32_t character) {
-    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
-        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK: return true;
-        default: return false;
-    }
-}
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style) {
     Shaper shaper(style);

@@ -83,12 +83,6 @@ Tween Tween::Scale(SceneObject* object, Vec3 to, float duration) {
         [object](Vec3 scale) { object->SetLocalScale(scale); });
 }
 
-Tween Tween::MoveLocal(SceneObject* object, Vec3 to, float duration) {
-    return To(
-        object, to, duration, [object] { return object->LocalPosition(); },
-        [object](Vec3 position) { object->SetLocalPosition(position); });
-}
-
 Tween Tween::RotateZ(SceneObject* object, float toDegrees, float duration) {
     return To(
         object, toDegrees, duration, [object] { return DeltaAngle(0, object->LocalEuler().z); },

@@ -33,7 +33,6 @@ public:
     static Tween Value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> apply);
     static Tween Scale(SceneObject* object, Vec3 to, float duration);
     static Tween Scale(SceneObject* object, float to, float duration) { return Scale(object, Vec3{to}, duration); }
-    static Tween MoveLocal(SceneObject* object, Vec3 to, float duration);
     /// The anchored position of the object's `RectTransform`.
     static Tween Move(SceneObject* object, Vec2 to, float duration);
     /// About the axis that faces the viewer; it may turn further than a half.

@@ -10,7 +10,6 @@ public:
     float blendTime = 0.6f;  ///< Seconds of real time; 0 cuts.
 
     VirtualCamera* Live() const { return live; }
-    bool IsBlending() const { return blend.has_value(); }
 
 private:
     friend class CameraRigSystem;

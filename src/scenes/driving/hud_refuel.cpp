@@ -15,9 +15,7 @@ void AddRefuelPanel(SceneObject& parent) {
     ui::Body(heading, "HUD_REFUEL").Bold().OneLine().Left().Grow();
     auto level = ui::Value(heading, "");
 
-    const ui::Progress bar = ui::ProgressBar(panel, {0, 24}, ui::kGreen);
-    ui::Widget slider = bar.track.Add<Slider>();
-    slider->fill = bar.fill;
+    auto bar = ui::LoadingBar(panel, {0, 24}, ui::kGreen);
 
     auto bill = ui::Row(panel, {.gap = 12});
     auto price = ui::Caption(bill, "").OneLine().Left().Grow();
@@ -32,8 +30,8 @@ void AddRefuelPanel(SceneObject& parent) {
     SceneBindingEvents::OnLevelLoaded.Add(&parent, [=] {
         for (FuelStationTrigger* station : FindAll<FuelStationTrigger>(Inactive::Include)) {
             station->refuelUIPanel = panel;
-            station->fuelProgressBar = slider;
-            station->fillGlowEffect = bar.fill;
+            station->fuelProgressBar = bar;
+            station->fillGlowEffect = bar->fill;
             station->currentFuelText = level;
             station->costPerSecondText = price;
             station->totalCostText = total;

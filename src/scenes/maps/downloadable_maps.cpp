@@ -6,6 +6,7 @@
 #include "scenes/maps/town_scene.h"
 #include "scenes/offroad/hill_scene.h"
 #include "scenes/widgets/widgets.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -16,9 +17,7 @@ template <class Zone>
 Zone& AddZone(Scene& scene, std::string name, Rect area) {
     constexpr float kHeight = 100;
     SceneObject& object = scene.Create(std::move(name), FromPlan(area.Center()));
-    auto& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = FromPlan(area.Size(), kHeight);
+    AddTriggerAround(object, FromPlan(area.Size(), kHeight));
     return object.Add<Zone>();
 }
 

@@ -15,11 +15,7 @@ void AddLevelLine(Menu& menu, SceneObject& parent) {
     menu.levelText = ui::Value(line, "1").Named("Level").TextSize(ui::kSmallText);
     menu.xpText = ui::Caption(line, "").Named("XP").OneLine().TextSize(22).Right().Grow();
 
-    const ui::Progress bar = ui::ProgressBar(parent, {0, 12}, ui::kBlue);
-    menu.xpBar = bar.track.Add<Slider>();
-    menu.xpBar->fill = bar.fill;
-    menu.xpBar->interactable = false;
-    menu.xpBar->lockedAlpha = 1;
+    menu.xpBar = ui::LoadingBar(parent, {0, 12}, ui::kBlue);
 }
 
 void AddPlayerCard(Menu& menu, SceneObject& page) {

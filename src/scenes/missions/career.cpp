@@ -6,6 +6,7 @@
 #include "scenes/missions/mission_screens.h"
 #include "scenes/missions/people.h"
 #include "scenes/rewards/summary_screen.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {

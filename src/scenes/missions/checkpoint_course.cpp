@@ -7,6 +7,7 @@
 #include "scenes/driving/hud.h"
 #include "scenes/missions/mission_markers.h"
 #include "scenes/widgets/widgets.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {

@@ -52,13 +52,6 @@ void AddStopArrow(SceneObject& parent) {
 
 }  // namespace
 
-void AddTriggerBox(SceneObject& object, Vec3 size) {
-    BoxCollider& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = size;
-    volume.center = kUp * (size.y / 2);
-}
-
 ObjectTemplate GlowingBay(Color color) {
     return [fence = art::BayGlow(kBayHalfSize, color),
             ring = Shining("GlowBar", art::GlowRing(kRingRadius, color.WithAlpha(0.9f)))](SceneObject& root) {

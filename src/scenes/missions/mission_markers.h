@@ -4,9 +4,6 @@
 
 namespace busline {
 
-/// A trigger volume that stands on the object.
-void AddTriggerBox(SceneObject& object, Vec3 size);
-
 /// A bay that glows, for an object that stands on the road in its middle.
 ObjectTemplate GlowingBay(Color color);
 

@@ -1,6 +1,5 @@
 #include "scenes/offroad/offroad_run.h"
 
-#include "engine/physics/collider.h"
 #include "game/missions/offroad/offroad_ads.h"
 #include "game/missions/offroad/offroad_clock.h"
 #include "game/missions/offroad/offroad_mission_summary_ui.h"
@@ -9,6 +8,7 @@
 #include "scenes/driving/hud.h"
 #include "scenes/rewards/result_screen.h"
 #include "scenes/widgets/widgets.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 
@@ -20,10 +20,7 @@ OffroadEndTrigger& AddOffroadRun(Scene& scene, const Pose& finishLine, Vec3 gate
     offer.summaryUI = summary;
 
     SceneObject& line = scene.Create("FinishLine", finishLine.position, finishLine.rotation);
-    BoxCollider& gate = line.Add<BoxCollider>();
-    gate.isTrigger = true;
-    gate.size = gateSize;
-    gate.center = {0, gateSize.y / 2, gateSize.z / 2};
+    AddTriggerAround(line, gateSize, {0, gateSize.y / 2, gateSize.z / 2});
     auto& finish = line.Add<OffroadEndTrigger>();
     finish.summaryUI = summary;
     finish.startPoint = Localized("OFFROAD_HATTON");

@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "game/effects/motion.h"
 #include "game/menus/onboarding/first_run.h"
 #include "game/menus/onboarding/first_time_onboarding_trigger.h"
@@ -6,6 +5,7 @@
 #include "scenes/onboarding/onboarding.h"
 #include "scenes/onboarding/onboarding_parts.h"
 #include "scenes/rewards/celebration.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -32,9 +32,7 @@ SceneObject& AddTrigger(Scene& scene, const Town& town) {
     const Pose pose = route.PoseAt(route.Length() - kBeforeLastStop);
 
     SceneObject& object = scene.Create("FirstTimeOnboardingTrigger", pose.position, pose.rotation);
-    auto& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = kVolume;
+    AddTriggerAround(object, kVolume);
     SceneObject& farewell = AddFarewell(scene);
     object.Add<FirstTimeOnboardingTrigger>().Reached.Add(&farewell, [&farewell] { Play(kFarewellPop, &farewell); });
     return object;

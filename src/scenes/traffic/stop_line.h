@@ -2,6 +2,7 @@
 
 #include "art/city/plan/road_network.h"
 #include "kits/traffic/traffic_car.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 
@@ -9,10 +10,7 @@ namespace busline {
 inline SceneObject& AddStopLine(SceneObject& parent, const Pose& line) {
     SceneObject& stop = parent.AddChild(Civis::kStopName, line.position, line.rotation);
     stop.SetLayer(Civis::kStopLineLayer);
-    BoxCollider& wall = stop.Add<BoxCollider>();
-    wall.isTrigger = true;
-    wall.size = {2 * art::kLaneOffset, 3, 0.1f};
-    wall.center = kUp;
+    AddTriggerAround(stop, {2 * art::kLaneOffset, 3, 0.1f}, kUp);
     return stop;
 }
 

@@ -5,6 +5,7 @@
 #include "game/world/train/train.h"
 #include "scenes/traffic/stop_line.h"
 #include "scenes/traffic/town_traffic.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -24,9 +25,7 @@ void AddRailCar(SceneObject& train, const char* name, const art::RailCarArt& art
     SceneObject& car = train.AddChild(name, -kForward * behind);
     AddModel(car, art.model);
     AddModel(car.AddChild("Shadow"), art.shadow).castsShadows = false;
-    BoxCollider& hull = car.Add<BoxCollider>();
-    hull.center = art.collisionBox.Center();
-    hull.size = art.collisionBox.Size();
+    AddHull(car, art.collisionBox);
 }
 
 ObjectTemplate TrainTemplate() {
@@ -54,9 +53,7 @@ ObjectTemplate TrainTemplate() {
 template <class Trigger>
 void AddTrigger(TrainManager& manager, const char* name, Vec3 center, Vec2 extent) {
     SceneObject& object = manager.Owner().AddChild(name, center);
-    BoxCollider& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = FromPlan(extent, kTriggerHeight);
+    AddTriggerAround(object, FromPlan(extent, kTriggerHeight));
     object.Add<Trigger>().trainManager = manager;
 }
 

@@ -4,6 +4,7 @@
 #include "game/world/traffic/traffic_tuk_tuk.h"
 #include "game/world/weather/day_night.h"
 #include "kits/traffic/traffic_engine_sound.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -66,9 +67,7 @@ TrafficCar& BuildVehicle(SceneObject& root, TrafficKind kind, const art::Traffic
     root.SetLayer(Layer::Traffic);
     AddModel(root, art.body).maxDistance = kBodySight;
     AddWheels(root, art);
-    BoxCollider& hull = root.Add<BoxCollider>();
-    hull.center = art.collisionBox.Center();
-    hull.size = art.collisionBox.Size();
+    AddHull(root, art.collisionBox);
 
     TrafficCar& car = kind == TrafficKind::ThreeWheeler ? root.Add<Civis::TrafficTukTuk>() : root.Add<TrafficCar>();
     car.carSetting.carPower = tuning.power;

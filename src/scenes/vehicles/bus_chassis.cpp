@@ -3,6 +3,7 @@
 #include "kits/vehicle/addons/body_tilt.h"
 #include "kits/vehicle/addons/contact_shadow.h"
 #include "kits/vehicle/addons/wheel_model.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -50,9 +51,7 @@ void AddBusChassis(const BusModel& bus, art::BusKind kind) {
     RigidBody& body = root.Add<RigidBody>();
     body.SetMass(tuning.mass);
     body.SetCenterOfMass({0, kCenterOfMassHeight, 0});
-    BoxCollider& hull = root.Add<BoxCollider>();
-    hull.center = art.collisionBox.Center();
-    hull.size = art.collisionBox.Size();
+    AddHull(root, art.collisionBox);
 
     for (size_t i = 0; i < art.wheels.size(); ++i)
         bus.car->wheels.push_back(AddWheel(root, *bus.wheels[i], art.wheels[i], tuning.mass));

@@ -3,6 +3,7 @@
 #include "art/sounds/sounds.h"
 #include "art/tools/painter.h"
 #include "scenes/widgets/theme.h"
+#include "scenes/world/volumes.h"
 
 namespace busline {
 namespace {
@@ -25,9 +26,7 @@ ParticleSystem& AddCoinBurst(SceneObject& forecourt, float height) {
 
 FuelStationTrigger& AddFuelSales(SceneObject& forecourt, Vec3 size) {
     SceneObject& sales = forecourt.AddChild("FuelSales");
-    BoxCollider& volume = sales.Add<BoxCollider>();
-    volume.center = kUp * (size.y / 2);
-    volume.size = size;
+    AddTriggerBox(sales, size);
 
     FuelStationTrigger& station = sales.Add<FuelStationTrigger>();
     station.enableDrainTest = false;

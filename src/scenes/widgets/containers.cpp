@@ -41,23 +41,22 @@ Widget<Image> Cover(SceneObject& parent, std::string name, Color color) {
 }
 
 template <class Group>
-Scrolling Scroller(SceneObject& parent, const Box& box, bool isVertical) {
+Scrolling Scroller(SceneObject& parent, const Box& box) {
     auto window = Shape(parent, kClear, box.size).Named("ScrollView");
     window->isTouchTarget = true;
     window.Add<Mask>();
     auto& view = window.Add<ScrollView>();
-    view.vertical = isVertical;
-    view.horizontal = !isVertical;
 
-    const Padding inset = isVertical ? Padding{2 * kListInset, kListInset} : Padding{kListInset, 2 * kListInset};
+    const Padding inset{2 * kListInset, kListInset};
     auto content = AddGroup<Group>(Node(window, "Content"), {.padding = box.padding, .gap = box.gap}, inset);
     view.content = content.Transform();
-    view.content->SetAnchors(isVertical ? kTopLeft : kBottomLeft, isVertical ? kTopRight : kTopLeft);
+    view.content->SetAnchors(kTopLeft, kTopRight);
     view.content->SetPivot(kTopLeft);
 
-    const Vec2 thickness = isVertical ? Vec2{kScrollbarWidth, 0} : Vec2{0, kScrollbarWidth};
-    view.scrollbar =
-        Shape(window, Grey(1, 0.28f), thickness, kFullyRound).Named("Scrollbar").At(kBottomRight).Transform();
+    view.scrollbar = Shape(window, Grey(1, 0.28f), {kScrollbarWidth, 0}, kFullyRound)
+                         .Named("Scrollbar")
+                         .At(kBottomRight)
+                         .Transform();
     return {view, *content};
 }
 
@@ -128,11 +127,9 @@ Widget<HorizontalLayout> Pill(SceneObject& parent, Color color) {
     return AddGroup<HorizontalLayout>(pill, {.size = {0, kPillHeight}, .gap = 12}, {kGap, 0});
 }
 
-Scrolling ScrollList(SceneObject& parent, const Box& box) { return Scroller<VerticalLayout>(parent, box, true); }
-Scrolling ScrollRow(SceneObject& parent, const Box& box) { return Scroller<HorizontalLayout>(parent, box, false); }
-
+Scrolling ScrollList(SceneObject& parent, const Box& box) { return Scroller<VerticalLayout>(parent, box); }
 Scrolling ScrollGrid(SceneObject& parent, Vec2 cellSize, const Box& box) {
-    const Scrolling grid = Scroller<GridLayout>(parent, box, true);
+    const Scrolling grid = Scroller<GridLayout>(parent, box);
     grid.content.Part<GridLayout>()->cellSize = cellSize;
     return grid;
 }

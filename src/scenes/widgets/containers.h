@@ -50,7 +50,6 @@ struct Scrolling {
 
 /// `box.size` is the window's; a side of 0 needs `Grow`, `Fill` or a column to give it one.
 Scrolling ScrollList(SceneObject& parent, const Box& box = {});
-Scrolling ScrollRow(SceneObject& parent, const Box& box = {});
 Scrolling ScrollGrid(SceneObject& parent, Vec2 cellSize, const Box& box = {});
 
 }  // namespace busline::ui
