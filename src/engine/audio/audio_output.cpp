@@ -108,6 +108,7 @@ struct AudioOutput::Device {
 AudioOutput::AudioOutput(Target target) : audio(Engine::Get<AudioSystem>()), device(Device::Open(target)) {
     if (device) {
         audio->Mixed.Add(this, &AudioOutput::Update);
+        Engine::Current().Paused.Add(this, &AudioOutput::HoldWhilePutAway);
     } else {
         Log::Info("[Audio] No sound device: the game plays silently.");
     }
@@ -129,6 +130,13 @@ std::vector<float> AudioOutput::Render(float seconds) {
 void AudioOutput::Update() {
     PlayClips(audio->Heard());
     PlayStreams();
+}
+
+/// No frames run meanwhile, so every loop would drone on. The next frame takes each sound up where it was.
+void AudioOutput::HoldWhilePutAway(bool isPutAway) {
+    if (!isPutAway) return;
+    PlayClips({});
+    for (const StreamVoice& voice : streamVoices) alSourcePause(voice.source);
 }
 
 void AudioOutput::PlayClips(const std::vector<HeardSound>& heard) {

@@ -40,6 +40,7 @@ private:
     };
 
     void Update();
+    void HoldWhilePutAway(bool isPutAway);
     void PlayClips(const std::vector<HeardSound>& heard);
     Name BufferOf(const ClipPtr& clip);
     void PlayStreams();

@@ -67,8 +67,13 @@ void SettingsStore::Load() {
     std::optional<Values> read = ReadValues(file);
     if (!read) {
         const std::string aside = file.string() + ".damaged";
-        std::filesystem::rename(file, aside, error);
         read = ReadValues(spare);
+        // A missing file means a new player, so this one stays until the good copy has been written over it.
+        if (read) {
+            std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
+        } else {
+            std::filesystem::rename(file, aside, error);
+        }
         Log::Warning("[SavedSettings] {} cannot be read and was set aside as {}. {}", file.string(), aside,
                      read ? "The last good copy is used." : "There is no good copy.");
         newest = read;

@@ -48,6 +48,10 @@ void TextField::Focus() {
 void TextField::Unfocus() {
     if (!IsFocused()) return;
     *focused = nullptr;
+    // Or the key that ended the typing would go on to press whichever button is bound to it.
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        if (Input::WasPressed(key)) Input::Push(input::KeyUp{key});
+    }
     EditEnded.Raise(Text());
 }
 

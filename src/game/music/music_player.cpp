@@ -2,6 +2,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/saved_settings.h"
+#include "game/shell/audio_controller.h"
 
 namespace busline {
 namespace {
@@ -36,7 +37,8 @@ void AndroidMusicPlayer::PlayTrack(const std::optional<TrackInfo>& track) {
     try {
         mediaPlayer->Reset();
         mediaPlayer->SetDataSource(track->contentUri);
-        mediaPlayer->PrepareAsync();
+        mediaPlayer->volume = kMusicVolume.Get();
+mediaPlayer->PrepareAsync();
     } catch (const std::exception& failure) {
         Log::Error("[AndroidMusicPlayer] {}", failure.what());
     }

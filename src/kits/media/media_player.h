@@ -18,6 +18,8 @@ public:
 
     MediaPlayer();
 
+    float volume = 1;  ///< Counts from the next track that is prepared.
+
     Event<> Prepared;
     Event<> Completed;
     Event<const std::string&> Failed;

@@ -7,8 +7,8 @@
 #include "scenes/driving/cameras.h"
 #include "scenes/driving/hud.h"
 #include "scenes/maps/scenery_objects.h"
-#include "scenes/missions/mission_markers.h"
 #include "scenes/world/environment.h"
+#include "scenes/world/volumes.h"
 
 namespace busline::workshop {
 

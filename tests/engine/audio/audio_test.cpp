@@ -100,6 +100,21 @@ TEST_F(Mix, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_LT(Listen().x, 0.001f);
 }
 
+TEST_F(Mix, FallsSilentWhileTheGameIsPutAway) {
+    Loop();
+    const auto music = OneSecondOfMusic();
+    Listen();
+    Engine::Current().Paused.Raise(true);
+    output.Render(0.1f);
+    EXPECT_LT(std::ranges::max(output.Render(0.1f)), 0.001f);
+    Engine::Current().Paused.Raise(false);
+    music->volume = 0;
+    EXPECT_GT(Listen().x, 0.2f) << "the loop is back";
+    Audio::SetGroupVolume(SoundGroup::Effects, 0);
+    music->volume = 1;
+    EXPECT_GT(Listen().x, 0.2f) << "and so is the music";
+}
+
 TEST_F(Mix, APileOfSoundsDoesNotClip) {
     for (int i = 0; i < 12; ++i) Audio::Play(Hum(1));
     const float peak = Listen(0.3f).x;

@@ -47,17 +47,38 @@ TEST_F(SavedSettingsFile, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     }
 }
 
+void WithAFullDisk(const std::function<void()>& work) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{4, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    work();
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 TEST_F(SavedSettingsFile, AFullDiskKeepsTheOldFile) {
     kCoins.Set(7);
     engine.Restart();
-
-    {
-        const FullDisk full(4);
+    WithAFullDisk([&] {
         kCoins.SetAndSave(8);
         engine.Quit();
-    }
+    });
 
     EXPECT_EQ(engine.log.Count("cannot be written"), 1);
+    engine.Restart();
+    EXPECT_EQ(kCoins.Get(), 7);
+}
+
+TEST_F(SavedSettingsFile, TheGoodCopyOutlastsARepairThatAFullDiskDefeats) {
+    kCoins.Set(7);
+    engine.Quit();
+    std::ofstream(file) << "{";
+    WithAFullDisk([&] {
+        engine.Restart();
+        engine.Quit();
+    });
+
     engine.Restart();
     EXPECT_EQ(kCoins.Get(), 7);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/core/scenes.h"
 #include "support/scripted_server.h"
 #include "support/test_engine.h"
 
@@ -71,6 +72,30 @@ TEST_F(HttpClient, NeitherATimeOutNorQuittingWaitsForASilentServer) {
     server.Release();
     engine.Step(2);
     EXPECT_FALSE(abandoned.IsDone());
+}
+
+Routine NoteReply(HttpRequest request, bool* wasHeard) {
+    co_await request;
+    *wasHeard = true;
+}
+
+TEST_F(HttpClient, AReplyReachesNobodyInASceneThatWasLeftMeanwhile) {
+    server.Always("/", {200, "late"});
+    server.Hold("/");
+    engine.waitsForBackground = false;
+    bool wasHeard = false;
+    const HttpRequest request = Http::Get(server.Url("/"));
+    Component& asker = engine.Spawn<Component>();
+    asker.Start(NoteReply(request, &wasHeard));
+    request.WhenDone(&asker, [&](const auto&) { wasHeard = true; });
+    Scenes::SetBuildList({{"Menu", [](Scene&) {}}});
+    Scenes::Load("Menu");
+    engine.Step();
+
+    server.Release();
+    engine.waitsForBackground = true;
+    EXPECT_EQ(Finish(request).text, "late");
+    EXPECT_FALSE(wasHeard);
 }
 
 TEST_F(HttpClient, DecodesPicturesAndNothingElse) {

@@ -134,6 +134,23 @@ TEST_F(Controls, ExactlyOneTabIsOpen) {
     EXPECT_TRUE(!FindVisible("First") && FindVisible("Second"));
 }
 
+TEST_F(Controls, TheKeyThatEndsTypingPressesNoButton) {
+    auto field = ui::TextField(canvas, {}, 400).At(ui::kTop);
+    int clicks = 0;
+    ui::RoundButton(canvas, "check").Keys({Key::Enter, Key::Escape}).OnClick(*field, [&] { ++clicks; });
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        field->Focus();
+        Input::Push(input::KeyDown{key});
+        game.Run(0.1f);
+        Input::Push(input::KeyUp{key});
+        game.Run(0.1f);
+        EXPECT_FALSE(field->IsFocused());
+    }
+    EXPECT_EQ(clicks, 0);
+    player.PressKey(Key::Enter);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, AFieldEditsWholeLettersWithinItsFilterAndLimit) {
     auto field = ui::TextField(canvas, {}, 400);
     field->characterLimit = 8;

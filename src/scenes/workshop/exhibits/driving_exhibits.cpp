@@ -21,6 +21,7 @@
 #include "scenes/vehicles/fuel_station.h"
 #include "scenes/workshop/exhibits/exhibits.h"
 #include "scenes/workshop/simple_bus.h"
+#include "scenes/world/volumes.h"
 
 namespace busline::workshop {
 namespace {
