@@ -91,12 +91,15 @@ TEST(CityCareer, EightRoutesPayTheirDueAndTheChainStartsAgain) {
     const int coinsBefore = kCoins.Get();
     const int xpBefore = LifetimeXp();
     CareerDriver career(play);
+    career.driver.cruiseSpeed = 65;
     ASSERT_NO_FATAL_FAILURE(DriveWholeChain(play, career));
     play.Run(0.6f);
     play.Shot("career-all-complete");
 
     const std::vector<int> coins = Logged(play, "Coins Earned: ");
     ASSERT_THAT(coins, SizeIs(8));
+    EXPECT_THAT(Logged(play, "Stars: "), testing::AllOf(testing::Contains(5), testing::Contains(testing::Lt(5))))
+        << "in traffic five stars can be had, but not for the asking";
     EXPECT_EQ(kCoins.Get(), coinsBefore + Sum(coins));
     EXPECT_EQ(LifetimeXp(), xpBefore + 2 * Sum(Logged(play, "XP Earned: "))) << "both stores credit the one key";
     const auto profile = FromJson<ProfileDataV2>(AskServer(play, ServerPath::kGetProfile)["data"].Text()).value();

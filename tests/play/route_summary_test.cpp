@@ -5,7 +5,9 @@
 #include "game/playerdata/ads/reward_ad_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/localization.h"
+#include "game/world/weather/rain_from_menu.h"
 #include "kits/media/media_store.h"
+#include "kits/rain/base_rain_script.h"
 #include "support/play_session.h"
 #include "support/song_file.h"
 
@@ -105,6 +107,22 @@ TEST_F(RouteSummary, HoldsThePlayersMusicUntilItCloses) {
     play.Run(1.5f);
     EXPECT_TRUE(music.isPlaying);
     EXPECT_EQ(play.log.Count("Prepared & started"), 1) << "it carries on, and does not start the track again";
+}
+
+TEST_F(RouteSummary, SilencesTheRainUntilItCloses) {
+    const auto isRainHeard = [] {
+        return std::ranges::any_of(BaseRainScript::Instance()->Owner().GetAllInChildren<AudioSource>(),
+                                   [](const AudioSource* loop) { return loop->IsPlaying() && !loop->mute; });
+    };
+    FindFirst<RainFromMenu>()->Apply(EnvironmentMode::Rainy);
+    play.Run(1);
+    ASSERT_TRUE(isRainHeard());
+
+    Show(3);
+    play.Step();
+    EXPECT_FALSE(play.RunUntil(isRainHeard, 3));
+    play.ui.Click("ResultClose");
+    EXPECT_TRUE(play.RunUntil(isRainHeard, 0.2f));
 }
 
 TEST_F(RouteSummary, LeavingTheMapInMidRevealIsSafe) {

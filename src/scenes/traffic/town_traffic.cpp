@@ -25,6 +25,7 @@ constexpr float kMostSag = 0.25f;
 
 constexpr float kPostOffset = art::kRoadHalfWidth + 0.7f;
 constexpr float kSignalSight = 170;
+constexpr float kGreenTime = 8;
 constexpr float kCycleStagger = 11;
 
 /// By the side of the road that they stand on.
@@ -87,6 +88,7 @@ void AddJunctionLights(SceneObject& parent, const RoadNetwork::Junction& junctio
     SceneObject& set = parent.AddChild("Junction");
     const auto addLights = [&](const char* name, const art::TrafficLightArt& signal, float side) {
         auto& lights = set.AddChild(name).Add<Civis::TrafficLights>();
+        lights.greenTime = kGreenTime;
         lights.cycleOffset = cycleOffset;
         for (const RoadNetwork::Arm& arm : junction.arms) {
             lights.signals.push_back(AddSignal(lights.Owner(), arm, signal, side));

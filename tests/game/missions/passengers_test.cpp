@@ -145,6 +145,8 @@ TEST_F(Stop, ACrowdThatWasLeftBehindInMidWalkBoardsTheNextTime) {
     engine.Run(0.3f);
     EXPECT_TRUE(doors.DoorsOpen());
 
+    PutBus(10);
+    EXPECT_FALSE(doors.DoorsOpen()) << "the bus has driven off";
     PutBus(100);
     PutBus(0);
     EXPECT_EQ(PeopleAbout(), 3u);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/bus/controls/shown_with_hud.h"
 #include "game/missions/career/mission_database.h"
 #include "game/missions/career/route_rewards.h"
 #include "game/missions/stops/bus_stop.h"
@@ -33,7 +34,7 @@ public:
     Ref<SceneObject> playerBus;  ///< This and the HUD are found by their tags.
     Ref<SceneObject> playerHUD;
     std::string playerTag = kPlayerTag;
-    std::string hudTag = "HUD";
+    std::string hudTag = kHudTag;
     Ref<MissionSummaryUI> summaryUI;
     Ref<RouteDisplay> minimapRoutes;  ///< Found by type.
 

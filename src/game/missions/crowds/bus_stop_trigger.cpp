@@ -7,6 +7,7 @@ namespace busline {
 void BusStopTrigger::OnStart() {
     if (!busTransform) busTransform = Owner();
     busRigidbody = busTransform->Get<RigidBody>();
+    doors = busTransform->GetInChildren<BusDoorController>();
     lastPosition = busTransform->Position();
     peopleManager = FindFirst<busStopPeoples>();
     if (!peopleManager) Log::Warning("BusStopTrigger: No busStopPeoples manager found in scene!");
@@ -16,7 +17,7 @@ void BusStopTrigger::OnFrame() {
     if (!peopleManager || !busTransform || Time::Delta() == 0) return;
     if (MeasureSpeed() >= stoppedSpeedThreshold) {
         stoppedTimer = 0;
-        hasTriggeredBoarding = false;
+        if (std::exchange(hasTriggeredBoarding, false) && doors) doors->LeaveWalkersBehind();
         return;
     }
     stoppedTimer += Time::Delta();
@@ -38,7 +39,7 @@ void BusStopTrigger::TriggerBoarding() {
         Log::Info("Starting boarding at {}", queue->Owner().Name());
         queue->StartBoardingAll();
     }
-    if (auto* doors = busTransform->GetInChildren<BusDoorController>()) doors->LetWalkersIn();
+    if (doors) doors->LetWalkersIn();
 }
 
 }  // namespace busline

@@ -5,6 +5,8 @@
 
 namespace busline {
 
+class BusDoorController;
+
 /// Boards the people of any stop that the bus has stood near for a while, on a route or not.
 class BusStopTrigger : public Component {
 public:
@@ -21,6 +23,7 @@ private:
     void TriggerBoarding();
 
     Ref<RigidBody> busRigidbody;
+    Ref<BusDoorController> doors;
     Ref<busStopPeoples> peopleManager;
     float stoppedTimer = 0;
     bool hasTriggeredBoarding = false;

@@ -7,17 +7,13 @@ namespace busline {
 namespace {
 
 constexpr const char* kPlatform = "Desktop";
+constexpr const char* kNoManager = "[MissionMinimapMarker] MissionManager not found after timeout";
+constexpr const char* kNoPlayer = "[MissionMinimapMarker] Player not found after timeout";
 constexpr float kUnderTheBus = 1e-3f;
 constexpr float kLeastWorldSize = 1e-4f;
 constexpr int kFramesBetweenLogs = 120;
 
 }  // namespace
-
-bool MissionMinimapMarker::Search::IsDue(float interval) {
-    if (Time::Now() < nextTime) return false;
-    nextTime = Time::Now() + interval;
-    return true;
-}
 
 void MissionMinimapMarker::OnCreate() {
     if (!minimapRect) return Log::Error("[MissionMinimapMarker] minimapRect is NOT assigned in Inspector!");
@@ -44,35 +40,26 @@ void MissionMinimapMarker::PrepareMarker() {
 }
 
 void MissionMinimapMarker::OnEnable() {
-    managerSearch = playerSearch = {};
-    searchStartTime = Time::Now();
-    FindMissionManager();
-    FindPlayer();
+    managerSearch.Begin();
+    playerSearch.Begin();
+    if (!missionManager) missionManager = FindAnyMissionManager();
+    if (!player) FindPlayer();
 }
 
-bool MissionMinimapMarker::HasTimedOut(Search& search, const char* wanted) const {
-    if (Time::Now() - searchStartTime <= searchTimeout) return false;
-    if (!std::exchange(search.hasWarned, true))
-        Log::Warning("[MissionMinimapMarker] {} not found after timeout", wanted);
-    return true;
-}
-
-void MissionMinimapMarker::FindMissionManager() {
-    if (missionManager || HasTimedOut(managerSearch, "MissionManager")) return;
-    missionManager = FindOnTagged<MissionManager>(kMissionManagerTag);
-    if (!missionManager) missionManager = FindFirst<MissionManager>(Inactive::Include);
+void MissionMinimapMarker::KeepSearching() {
+    if (!missionManager && managerSearch.IsDue(missionManagerSearchInterval, searchTimeout, kNoManager))
+        missionManager = FindAnyMissionManager();
+    if (!player && playerSearch.IsDue(playerSearchInterval, searchTimeout, kNoPlayer)) FindPlayer();
 }
 
 void MissionMinimapMarker::FindPlayer() {
-    if (player || HasTimedOut(playerSearch, "Player")) return;
     if (!playerTag.empty()) player = FindWithTag(playerTag);
     if (!player && useNameAsBackup && !playerName.empty()) player = FindNamed(playerName);
 }
 
 void MissionMinimapMarker::OnLateFrame() {
     ApplyPlatformDefaults();
-    if (!missionManager && managerSearch.IsDue(missionManagerSearchInterval)) FindMissionManager();
-    if (!player && playerSearch.IsDue(playerSearchInterval)) FindPlayer();
+    KeepSearching();
     if (!fade) return;
 
     const bool isGuiding = minimapRect && markerRect && player && missionManager && missionManager->IsMissionActive();

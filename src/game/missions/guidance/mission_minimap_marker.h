@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "game/bus/player_tag.h"
 #include "game/missions/career/mission_manager.h"
+#include "game/missions/timed_search.h"
 
 namespace busline {
 
@@ -40,29 +41,19 @@ public:
     void ResetToPlatformDefaults();
 
 private:
-    struct Search {
-        float nextTime = 0;
-        bool hasWarned = false;
-
-        /// True once every `interval`.
-        bool IsDue(float interval);
-    };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnLateFrame() override;
 
     void PrepareMarker();
-    bool HasTimedOut(Search& search, const char* wanted) const;
-    void FindMissionManager();
+    void KeepSearching();
     void FindPlayer();
     void PlaceMarker(Vec3 stop) const;
     Vec2 Signs() const;
 
     Ref<CanvasGroup> fade;
-    Search managerSearch;
-    Search playerSearch;
-    float searchStartTime = 0;
+    TimedSearch managerSearch;
+    TimedSearch playerSearch;
 };
 
 }  // namespace busline

@@ -5,9 +5,7 @@
 namespace busline {
 
 void EndPointFloatingMarker::OnEnable() {
-    nextSearchTime = 0;
-    hasLoggedTimeout = false;
-    searchStartTime = Time::Now();
+    search.Begin();
     if (TryFindMissionManager()) Attach();
 }
 
@@ -22,22 +20,15 @@ void EndPointFloatingMarker::OnDisable() {
 }
 
 bool EndPointFloatingMarker::TryFindMissionManager() {
-    if (!missionManager) missionManager = FindOnTagged<MissionManager>(kMissionManagerTag);
-    if (!missionManager) missionManager = FindFirst<MissionManager>(Inactive::Include);
+    if (!missionManager) missionManager = FindAnyMissionManager();
     return missionManager != nullptr;
 }
 
 void EndPointFloatingMarker::KeepSearching() {
-    const float searched = Time::Now() - searchStartTime;
-    if (searched > searchTimeout) {
-        if (!std::exchange(hasLoggedTimeout, true))
-            Log::Warning("[EndPointFloatingMarker] Search timeout - MissionManager not found in any scene");
-        return;
-    }
-    if (Time::Now() < nextSearchTime) return;
-    nextSearchTime = Time::Now() + searchInterval;
-    if (!TryFindMissionManager()) return;
-    Log::Info("[EndPointFloatingMarker] Found MissionManager after {:.1f}s", searched);
+    constexpr std::string_view kGivenUp =
+        "[EndPointFloatingMarker] Search timeout - MissionManager not found in any scene";
+    if (!search.IsDue(searchInterval, searchTimeout, kGivenUp) || !TryFindMissionManager()) return;
+    Log::Info("[EndPointFloatingMarker] Found MissionManager after {:.1f}s", search.Elapsed());
     Attach();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/missions/career/mission_manager.h"
+#include "game/missions/timed_search.h"
 
 namespace busline {
 
@@ -34,9 +35,7 @@ private:
 
     Ref<SceneObject> cachedTarget;
     Ref<SceneObject> instance;
-    float nextSearchTime = 0;
-    float searchStartTime = 0;
-    bool hasLoggedTimeout = false;
+    TimedSearch search;
 };
 
 }  // namespace busline

@@ -20,6 +20,7 @@ void BusDoorController::OnStart() {
 }
 
 void BusDoorController::OpenAllDoors() {
+    waitForWalkers.Stop();  // Whoever asks for open doors also shuts them.
     if (std::exchange(doorsOpen, true)) return;
     Restart(swing, AnimateDoors(true));
     if (!triggerAfterAnim) InvokeBoardingIfReady();
@@ -34,7 +35,13 @@ void BusDoorController::CloseAllDoors() {
 void BusDoorController::LetWalkersIn() {
     if (doorsOpen || !IsAnyoneBoarding()) return;
     OpenAllDoors();
-    Start(CloseBehindWalkers());
+    waitForWalkers = Start(CloseBehindWalkers());
+}
+
+void BusDoorController::LeaveWalkersBehind() {
+    if (!waitForWalkers.IsRunning()) return;
+    waitForWalkers.Stop();
+    CloseAllDoors();
 }
 
 Routine BusDoorController::CloseBehindWalkers() {

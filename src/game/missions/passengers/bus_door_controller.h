@@ -27,6 +27,8 @@ public:
     void CloseAllDoors();
     /// Opens shut doors for whoever is walking to them, and shuts them behind the last.
     void LetWalkersIn();
+    /// Shuts the doors if they are open only for walkers.
+    void LeaveWalkersBehind();
     BusStopPassengers* FindNearestStop() const;
 
 private:
@@ -39,6 +41,7 @@ private:
     bool doorsOpen = false;
     bool boardingInvoked = false;
     RoutineHandle swing;
+    RoutineHandle waitForWalkers;
 };
 
 }  // namespace busline

@@ -63,7 +63,7 @@ void DayNight::ChangeMaterial() {
 
     // Far chunks of a town are switched off, and must look right when they come back.
     const std::vector<SceneObject*> buildings = FindAllWithTag(kBuildingTag, Inactive::Include);
-    Log::Info("[DayNight] buildings -  {}", NamesOf(buildings));
+    Log::Info("buildings -  {}", NamesOf(buildings));
     if (buildings.empty()) return;
     for (SceneObject* building : buildings) SwapMaterials(*building);
 
