@@ -77,5 +77,15 @@ TEST_F(RandomInput, AcrossSceneChanges) {
     }
 }
 
+TEST(RandomNewcomer, FromTheFirstFrameIntoTheLessons) {
+    PlaySession play;
+    play.frameTime = 1.0f / 30;
+    Monkey monkey(play, Seed());
+    monkey.spared = {"PAUSE_MENU", "PAUSE_RESTART"};
+    monkey.Play(90);
+    EXPECT_THAT(monkey.Touched(), IsSupersetOf({"Engine", "Accelerator"}));
+    EXPECT_THAT(play.log.Problems(Log::Level::Error), IsEmpty());
+}
+
 }  // namespace
 }  // namespace busline

@@ -5,6 +5,7 @@
 #include "scenes/garage/catalog.h"
 #include "support/career_driver.h"
 #include "support/monkey.h"
+#include "support/screenshot.h"
 #include "support/town_routes.h"
 
 namespace busline {
@@ -88,6 +89,7 @@ TEST_P(SavedNonsense, LeavesTheMenuTheGarageAndARoutePlayable) {
     monkey.spared = {"MENU_DRIVE", "MENU_GARAGE"};
 
     ASSERT_TRUE(SetOff(play));
+    TakeScreenshot();  // Some values are read only for drawing.
     ClearTheRoads();
     ASSERT_TRUE(CareerDriver(play).DriveRoute());
     for (const char* shop : {"GARAGE_PAINT", "GARAGE_ACCESSORIES", "GARAGE_INTERIOR"}) {
@@ -96,6 +98,20 @@ TEST_P(SavedNonsense, LeavesTheMenuTheGarageAndARoutePlayable) {
         monkey.Play(15);
     }
     EXPECT_TRUE(ReturnToMainPanel(play));
+    TakeScreenshot();
+}
+
+TEST_P(SavedNonsense, InThePlayersIdentityStillLeadsPastTheStart) {
+    SavedValues saved = Spoiled(GetParam());
+    for (const char* key : {"number", "SyncedProgress"}) saved[key] = GetParam().text;
+    for (const char* key : {"FristTimeUser", "FirstTimeUser", "FIRST_QUALITY_SET"}) saved[key] = GetParam().whole;
+    PlaySession play({.saved = saved});
+    play.frameTime = 0.05f;
+    const auto isAskedSomething = [] {
+        return std::ranges::any_of(std::array{"MENU_PLAY", "LevelUpContinue", "NameField", "Language_en", "Pause"},
+                                   CanClick);
+    };
+    EXPECT_TRUE(play.RunUntil(isAskedSomething, 60)) << testing::PrintToString(VisibleTexts());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SavedNonsense,
