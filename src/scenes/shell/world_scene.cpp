@@ -1,7 +1,9 @@
 #include "game/shell/boot/fader_cleanup.h"
 #include "game/shell/boot/game_bootstrap.h"
+#include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/material_shader_refresh.h"
+#include "kits/vehicle/addons/crash_effects.h"
 #include "scenes/driving/driving.h"
 #include "scenes/onboarding/onboarding.h"
 #include "scenes/shell/shell_scenes.h"
@@ -29,8 +31,16 @@ GameBootstrap& AddBoot(Scene& scene) {
     return boot;
 }
 
+/// The bus falls until it has a map, and may strike that map in the moment before it is stood on the spawn point.
+void HushCrashesUntilPlaced(SceneObject& bus) {
+    CrashEffects* crashes = bus.Get<CrashEffects>();
+    crashes->SetEnabled(false);
+    SceneBindingEvents::OnLevelLoaded.Add(crashes, [crashes] { crashes->SetEnabled(true); });
+}
+
 void BuildWorldScene(Scene& scene) {
     const Driving driving = AddDriving(scene);
+    HushCrashesUntilPlaced(*driving.bus);
     AddFirstDrive(scene, driving);
     AddBoot(scene).gameCanvas = driving.hud.canvas;
 }
