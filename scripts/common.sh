@@ -4,17 +4,14 @@ install_missing_packages() {
     local wanted missing=() package
     mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/packages.txt")
 
-    if ! grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
-        local is_elsewhere=1
-        # Without dpkg there is no telling what is installed, so an existing compiler earns a try.
-        if ! command -v dpkg-query >/dev/null && command -v clang++-19 >/dev/null; then return; fi
-    fi
+    # Without dpkg there is no telling what is installed, so an existing compiler earns a try.
+    if ! command -v dpkg-query >/dev/null && command -v clang++-19 >/dev/null; then return; fi
     for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
-    if [[ -n ${is_elsewhere:-} ]]; then
+    if ! grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
         echo "This is not Debian 12. Install your system's equivalents of: ${missing[*]}" >&2
         exit 1
     fi

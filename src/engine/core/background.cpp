@@ -51,8 +51,7 @@ private:
 
 }  // namespace
 
-Mailbox::Mailbox(Kind kind) : inbox(Engine::Get<Workers>().inbox) {
-    if (kind != Kind::Errand) return;
+Mailbox::Mailbox() : inbox(Engine::Get<Workers>().inbox) {
     const auto count = [inbox = inbox](int change) {
         const std::scoped_lock lock(inbox->mutex);
         inbox->errands += change;
@@ -71,20 +70,19 @@ void Background::Launch(std::function<void(std::stop_token)> work,
                         std::function<void(std::optional<std::string>)> done) {
     auto& jobs = Engine::Get<Workers>().jobs;
     const auto job = jobs.insert(jobs.end(), {std::move(done)});
-    job->thread = std::jthread(
-        [&jobs, job, work = std::move(work), mailbox = Mailbox(Mailbox::Kind::Errand)](std::stop_token stop) {
-            std::optional<std::string> error;
-            try {
-                work(std::move(stop));
-            } catch (const std::exception& failure) {
-                error = failure.what();
-            }
-            mailbox.Post([&jobs, job, error] {
-                const auto finish = std::move(job->done);
-                jobs.erase(job);
-                finish(error);
-            });
+    job->thread = std::jthread([&jobs, job, work = std::move(work), mailbox = Mailbox()](std::stop_token stop) {
+        std::optional<std::string> error;
+        try {
+            work(std::move(stop));
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        mailbox.Post([&jobs, job, error] {
+            const auto finish = std::move(job->done);
+            jobs.erase(job);
+            finish(error);
         });
+    });
 }
 
 bool Background::WaitUntilIdle(std::chrono::milliseconds timeout) {

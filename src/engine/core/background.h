@@ -15,15 +15,11 @@ struct Inbox;
 }
 
 /// Lets another thread hand work to the main thread, which runs it at the start of its next frame.
-/// Make it on the main thread. What is posted after the engine has ended is dropped.
+/// Make one on the main thread for each errand, which is outstanding until the last copy is gone.
+/// What is posted after the engine has ended is dropped.
 class Mailbox {
 public:
-    enum class Kind {
-        Notices,  ///< Nobody waits for what may come.
-        Errand,   ///< Counts as outstanding work until its last copy is gone.
-    };
-
-    explicit Mailbox(Kind kind);
+    Mailbox();
 
     void Post(std::function<void()> work) const;
 

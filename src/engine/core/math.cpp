@@ -81,11 +81,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
@@ -153,11 +148,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 }
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
 
 float PerlinNoise(float x, float y) {
     const Vec2 corner{std::floor(x), std::floor(y)};

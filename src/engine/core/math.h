@@ -89,7 +89,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
                       float maxSpeed = kFloatMax);
 
@@ -134,7 +133,6 @@ inline Quat Yaw(float degrees) { return AngleAxis(degrees, kUp); }
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 template <class T>
 T QuadraticBezier(const T& p0, const T& p1, const T& p2, float t) {

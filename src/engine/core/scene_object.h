@@ -86,7 +86,6 @@ public:
     void SetPose(const Pose& pose);
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
     /// Turns about the object's own axes.
     void Rotate(Quat turn) { SetLocalRotation(glm::normalize(local.rotation * turn)); }
 

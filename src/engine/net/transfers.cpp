@@ -145,7 +145,7 @@ private:
     Transfers& owner;
     uint64_t id;
     TransferPlan plan;
-    Mailbox mailbox{Mailbox::Kind::Errand};
+    Mailbox mailbox;
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> handle{curl_easy_init()};
 

@@ -34,8 +34,6 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {flat * 0.5f + 0.5f, Dot(point - Owner().Position(), Owner().Forward())};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3{PixelSize(), 1}; }
-
 bool Camera::Sees(const Bounds& bounds) const { return Frustum(ViewProjection()).Touches(bounds); }
 
 }  // namespace busline

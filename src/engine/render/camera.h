@@ -38,7 +38,6 @@ public:
     IVec2 PixelSize() const;
     /// x and y run 0..1 from the bottom left; z is the distance in front of the camera.
     Vec3 WorldToViewport(Vec3 point) const;
-    Vec3 WorldToScreen(Vec3 point) const;
     /// Whether any of the box may lie inside the view.
     bool Sees(const Bounds& bounds) const;
     /// From the world to the view's clip space.

@@ -62,7 +62,7 @@ public:
 
 private:
     static bool Open(auto& stack, const auto& value) {
-        if (value) stack.push_back(*value);
+        if (value) stack.emplace_back(*value);
         return value.has_value();
     }
 

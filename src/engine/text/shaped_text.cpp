@@ -1,6 +1,7 @@
 #include "engine/text/shaped_text.h"
 
 #include "engine/core/strings.h"
+#include "engine/text/characters.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/typeface.h"
 

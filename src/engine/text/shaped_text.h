@@ -29,9 +29,6 @@ struct ShapedText {
     std::vector<ShapedGlyph> glyphs;
 };
 
-/// Whether it belongs to the character before it: a vowel sign, an accent, a joiner.
-bool IsCombining(char32_t character);
-
 ShapedText ShapeText(std::string_view text, const TextStyle& style);
 
 }  // namespace busline

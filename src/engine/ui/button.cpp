@@ -41,7 +41,8 @@ void Control::OnPointerDown(const PointerEvent&) {
 }
 
 void Control::OnPointerUp(const PointerEvent&) {
-    if (presses > 0 && --presses == 0) pressChangedAt = Time::RealNow();
+    if (presses == 1) pressChangedAt = Time::RealNow();
+    presses = std::max(presses - 1, 0);
 }
 
 void Control::PlaySound() const { Audio::Play(sound); }

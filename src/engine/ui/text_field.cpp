@@ -4,6 +4,7 @@
 #include "engine/core/find.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/text/characters.h"
 
 namespace busline {
 namespace {

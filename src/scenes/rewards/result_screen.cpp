@@ -20,7 +20,7 @@ void AddStars(ResultPanel& panel, SceneObject& card) {
     panel.starOn = art::SvgSprite("star_on", kStarSize);
     panel.starOff = art::SvgSprite("star_off", kStarSize);
     for (int slot = 0; slot < ResultPanel::kMostStars; ++slot) {
-        const auto side = static_cast<float>(slot - ResultPanel::kMostStars / 2);
+        const auto side = static_cast<float>(slot) - (ResultPanel::kMostStars - 1) / 2.0f;
         const Vec2 size{kStarSize - 16 * std::abs(side)};
         const Vec2 place{side * 152, 276 - 6 * side * side};
         ui::Picture(card, panel.starOff, size).Tint(Grey(1, 0.3f)).At(ui::kCenter, place);

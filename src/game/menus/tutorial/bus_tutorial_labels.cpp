@@ -73,6 +73,7 @@ void BusTutorialManager::WriteStepTexts(bool isRefresh) const {
         case 6:
             write("OTHER CONTROLS", OtherControlsText(isRefresh));
             return SetContinueButtonText(GetLocalizedText(textIDs.additional_button, "Got it!"));
+        default: return;
     }
 }
 

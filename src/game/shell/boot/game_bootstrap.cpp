@@ -114,7 +114,7 @@ Routine GameBootstrap::LoadSceneViaFetchables(std::string sceneName) {
         if (!load.Error().empty()) Log::Error("[GameBootstrap] {}", load.Error());
         co_return co_await Fail("Error loading scene");
     }
-    const Ref<Scene> level = load.Result();
+    const Ref<Scene>& level = load.Result();
     if (!level) {
         Log::Error("[GameBootstrap] Failed to activate '{}'.", sceneName);
         co_return co_await Fail("Error activating scene");
