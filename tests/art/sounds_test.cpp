@@ -17,9 +17,10 @@ std::vector<ClipPtr> Loops() {
 
 std::vector<ClipPtr> Shots() {
     std::vector<ClipPtr> shots = TapHorns();
-    shots.insert(shots.end(), {Starter(), EngineStop(), GearShift(), AirBrake(), Crash(), DoorOpen(), DoorClose(),
-                               WiperTick(), TrainHorn(), CarHorn(), Click(), Error(), Typing(), Whoosh(), Impact(), Coin(),
-                               ChestFull(), Star(), Sparkle(), Pop(), ProgressFill(), StepComplete(), Fanfare(), LevelUp()});
+    shots.insert(shots.end(), {Starter(),   EngineStop(), GearShift(),    AirBrake(),     Crash(),     DoorOpen(),
+                               DoorClose(), WiperTick(),  TrainHorn(),    CarHorn(),      Click(),     Error(),
+                               Typing(),    Whoosh(),     Impact(),       Coin(),         ChestFull(), Star(),
+                               Sparkle(),   Pop(),        ProgressFill(), StepComplete(), Fanfare(),   LevelUp()});
     return shots;
 }
 
@@ -46,7 +47,8 @@ TEST(Sounds, ALoopIsNoRougherAtItsSeamThanNearby) {
     for (const ClipPtr& clip : Loops()) {
         const std::vector<float>& wave = clip->samples;
         float roughest = 0;
-        for (size_t i = 2; i < kNearby; ++i) roughest = std::max({roughest, Kink(wave, i), Kink(wave, wave.size() - i)});
+        for (size_t i = 2; i < kNearby; ++i)
+            roughest = std::max({roughest, Kink(wave, i), Kink(wave, wave.size() - i)});
         EXPECT_LE(std::max(Kink(wave, 0), Kink(wave, wave.size() - 1)), roughest * 1.1f) << clip->name;
     }
 }

@@ -38,7 +38,7 @@ void AndroidMusicPlayer::PlayTrack(const std::optional<TrackInfo>& track) {
         mediaPlayer->Reset();
         mediaPlayer->SetDataSource(track->contentUri);
         mediaPlayer->volume = kMusicVolume.Get();
-mediaPlayer->PrepareAsync();
+        mediaPlayer->PrepareAsync();
     } catch (const std::exception& failure) {
         Log::Error("[AndroidMusicPlayer] {}", failure.what());
     }

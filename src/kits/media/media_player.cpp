@@ -57,7 +57,7 @@ void MediaPlayer::PrepareAsync() {
     Enter(State::Preparing, {State::Initialized, State::Stopped});
     playback = std::make_shared<Playback>(source, AudioStream::Open(AudioFile::kSampleRate));
     playback->stream->isPaused = true;
-playback->stream->volume = volume;
+    playback->stream->volume = volume;
     ReadAhead();
 }
 

@@ -38,8 +38,8 @@ void GPSStyleMinimapRouter::UpdateRouteVisualization() {
     ShowLine(*upcomingRouteRenderer, {Vec2{0}}, RouteAhead());
     if (showDebugLogs && Time::Frame() % kFramesBetweenLogs == 0) {
         const std::vector<Vec2>& points = upcomingRouteRenderer->Points();
-        Log::Info("[GPS Minimap] 📍 Route visible: {} points. Sample: {} → {}", points.size(), PointText(points.front()),
-                  PointText(points.back()));
+        Log::Info("[GPS Minimap] 📍 Route visible: {} points. Sample: {} → {}", points.size(),
+                  PointText(points.front()), PointText(points.back()));
     }
 }
 

@@ -19,8 +19,8 @@ int RollToward(int shown, int target, int step) {
 void LiveDataManager::OnCreate() {
     if (!ClaimAcrossLoads()) return;
     Log::Info("========== [LiveDataManager] Starting ==========");
-    Log::Info("Platform: {}, version {}, data in {}", Device::Get().info.isHandheld ? "handheld" : "desktop", Device::Get().info.appVersion,
-              Engine::Current().DataPath().string());
+    Log::Info("Platform: {}, version {}, data in {}", Device::Get().info.isHandheld ? "handheld" : "desktop",
+              Device::Get().info.appVersion, Engine::Current().DataPath().string());
     Log::Info("================================================");
     Scenes::Unloaded.Add(this, [this] { views.coinTexts = views.gemTexts = views.xpTexts = views.levelTexts = {}; });
     SetActive(loadingPanel, false);

@@ -2,8 +2,8 @@
 
 #include "engine/core/core.h"
 #include "game/playerdata/progress/progress_keys.h"
-#include "game/shell/persistent_singleton.h"
 #include "game/playerdata/progress/xp_curve.h"
+#include "game/shell/persistent_singleton.h"
 
 namespace busline {
 
