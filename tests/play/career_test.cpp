@@ -58,8 +58,8 @@ std::vector<Ref<PassengerBoardingController>> Boarders() {
     return boarders;
 }
 
-/// Runs through a boarding that has just begun.
-void ExpectEveryoneGetsIn(const PlaySession& play) {
+/// Runs through a boarding that has just begun, and takes a picture of it under `shot` when that is given.
+void ExpectEveryoneGetsIn(const PlaySession& play, const std::string& shot = "") {
     play.Step(2);
     auto boarders = Boarders();
     // The crowd is scattered too widely to keep time, and is not removed when the hold ends.
@@ -68,16 +68,17 @@ void ExpectEveryoneGetsIn(const PlaySession& play) {
     play.Run(0.6f);
     EXPECT_THAT(boarders, Each(testing::NotNull())) << "before the doors were open";
     EXPECT_TRUE(Driver::Bus().Get<BusDoorController>()->DoorsOpen());
+    if (!shot.empty()) play.Shot(shot);
     play.Run(2.55f);
     EXPECT_THAT(boarders, Each(testing::IsNull()));
     EXPECT_EQ(CareerDriver::Manager().State(), State::BoardingAtStart);
 }
 
-void DriveWholeChain(PlaySession& play, CareerDriver& career) {
+void DriveWholeChain(PlaySession& play, CareerDriver& career, const std::string& town) {
     for (int route = 0; route < career.Manager().RouteCount(); ++route) {
         SCOPED_TRACE(route);
         ASSERT_TRUE(career.PullIn());
-        ExpectEveryoneGetsIn(play);
+        ExpectEveryoneGetsIn(play, route == 0 ? "boarding-" + town : "");
         ASSERT_TRUE(career.DriveToEnd());
         ASSERT_TRUE(career.CloseSummary());
         EXPECT_EQ(kLastMission.Get(), route + 1);
@@ -92,7 +93,7 @@ TEST(CityCareer, EightRoutesPayTheirDueAndTheChainStartsAgain) {
     const int xpBefore = LifetimeXp();
     CareerDriver career(play);
     career.driver.cruiseSpeed = 65;
-    ASSERT_NO_FATAL_FAILURE(DriveWholeChain(play, career));
+    ASSERT_NO_FATAL_FAILURE(DriveWholeChain(play, career, "city"));
     play.Run(0.6f);
     play.Shot("career-all-complete");
 
@@ -122,7 +123,7 @@ TEST(CityCareer, TheCoastTownsChainEndsInTheMenu) {
     PlaySession play({.saved = ReturningPlayer(), .scene = kCoastMap});
     ASSERT_TRUE(play.WaitForBoot());
     CareerDriver career(play, art::MapLayout::Load("map2"));
-    ASSERT_NO_FATAL_FAILURE(DriveWholeChain(play, career));
+    ASSERT_NO_FATAL_FAILURE(DriveWholeChain(play, career, "coast"));
     ASSERT_TRUE(play.ui.Click("MISSION_MAIN_MENU"));
     EXPECT_TRUE(play.WaitForScene(kMenuScene));
     EXPECT_THAT(*BusStop::StopRegistry, IsEmpty());
