@@ -82,6 +82,29 @@ TEST(CityHandling, TakesEveryTurnOfEveryJunctionAt25WithinTheRoad) {
     }
 }
 
+TEST(CityHandling, OnAStraightTheKeysReach50InSevenToTwelveSecondsAndBrakeWithin25MetresHandsOff) {
+    EmptyCity city;
+    const art::Path& lane =
+        std::ranges::max_element(city.network.lanes, {}, [](const auto& each) { return each.path.Length(); })->path;
+    ASSERT_TRUE(city.driver.GetReady());
+    const Pose start = lane.PoseAt(0);
+    city.PutBus(start);
+    city.Run(1);
+
+    Input::Push(input::KeyDown{Key::W});
+    const float pressed = Time::Now();
+    EXPECT_TRUE(city.RunUntil([] { return Driver::Car().Speed() >= 50; }, 12));
+    EXPECT_GT(Time::Now() - pressed, 7);
+    Input::Push(input::KeyUp{Key::W});
+    const Vec3 braked = Driver::Bus().Position();
+    Input::Push(input::KeyDown{Key::S});
+    EXPECT_TRUE(city.RunUntil([] { return std::abs(Driver::Car().Speed()) < 0.05f; }, 10));
+    Input::Push(input::KeyUp{Key::S});
+    EXPECT_LT(Distance(Driver::Bus().Position(), braked), 25);
+    EXPECT_LT(std::abs(Dot(Driver::Bus().Position() - start.position, start.Right())), 0.3f);
+    EXPECT_LT(Angle(Driver::Bus().Forward(), start.Forward()), 1);
+}
+
 TEST(CityHandling, ReachesAStopsBayInEveryControlMode) {
     for (const int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);

@@ -70,6 +70,16 @@ TEST(BusHorn, ATapTootsOnReleaseAndAHoldBlastsUntilIt) {
     EXPECT_TRUE(source.IsPlaying());
     horn.hornButton->onUp();
     EXPECT_FALSE(source.IsPlaying());
+
+    // A key and a finger on the horn at once: the blast must not outlast both.
+    horn.hornButton->onDown();
+    engine.Run(1);
+    horn.hornButton->onDown();
+    engine.Run(0.1f);
+    horn.hornButton->onUp();
+    horn.hornButton->onUp();
+    engine.Run(3);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST(BusHorn, TheChoiceIsClampedCycledNamedAndKept) {

@@ -66,6 +66,23 @@ TEST(BusReset, FindsALateBusOnDemandAndRightsItInPlaceWithoutMarkers) {
     ExpectAt(bus, {{3, 2, 0}, Yaw(40)});
 }
 
+TEST(BusReset, AfterATagChangeOnlyTheNewBusIsMoved) {
+    TestEngine engine;
+    const RigidBody& first = AddFloatingBus({{-20, 0, 0}});
+    RigidBody& second = AddFloatingBus({{20, 0, 0}});
+    second.Owner().SetTag("Spare");
+    AddMarker({{0, 0, 0}});
+    auto& reset = engine.Spawn<VehicleResetToPoints>();
+    engine.Run(0.5f);
+
+    reset.SetPlayerTag("Spare");
+    engine.Run(0.5f);
+    reset.ResetToNearestSpawn();
+    engine.Run(0.2f);
+    ExpectAt(second, {{0, 1.5f, 0}});
+    EXPECT_EQ(first.Owner().Position(), Vec3(-20, 0, 0));
+}
+
 TEST(BusReset, TheRoadResetTiltsWithARoadAndLiftsUprightAnywhereElse) {
     const Quat slope = OnGround(std::tan(10 * kDegToRad)).rotation;
     const std::pair<const char*, Pose> cases[] = {{kRoadTag, {{0, 1.5f, 0}, slope * Yaw(30)}},
