@@ -152,6 +152,7 @@ TEST(Garage, EveryShopRefusesWhenCoinsAreShort) {
     expectRefusal({"NextBus", "GARAGE_MODIFY", "GARAGE_PAINT", "ITEM_LAGOON", "BuyOrSave"}, "You need 310 more coins.");
     expectRefusal({"Back", "GARAGE_ACCESSORIES", "ITEM_BULL_BAR", "BuyOrSave"}, "You need 410 more coins.");
     expectRefusal({"GARAGE_STICKERS", "ITEM_STICKER_1", "BuyOrSave"}, "You need 60 more coins.");
+    expectRefusal({"GARAGE_NAME_PLATES", "ITEM_PLATE_2", "BuyOrSave"}, "You need 110 more coins.");
     expectRefusal({"Back", "GARAGE_INTERIOR", "Buy garland"}, "Not enough coins.");
     EXPECT_EQ(ProgressStamp(BuildProfileFromPrefs()), before);
     EXPECT_EQ(TextureOn(ShownBus(), "Skin"), art::SkinOf(BusKind::Route, 0).body);
