@@ -161,7 +161,9 @@ TEST(Garage, EveryShopRefusesWhenCoinsAreShort) {
 
 TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
     Shopper play({});
+    int saves = play.log.Count("Payload JSON");
     play.Press({"Back"});
+    EXPECT_EQ(play.log.Count("Payload JSON"), saves + 1) << "leaving the garage saves the profile once";
     const Vec3 menuEye = Camera::Main()->Owner().Position();
     play.EnterGarage();
     play.Press({"GARAGE_MODIFY", "GARAGE_PAINT"});
@@ -175,7 +177,10 @@ TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
     play.EnterGarage();
     play.Press({"GARAGE_MODIFY", "HideToggle"});
     EXPECT_FALSE(FindVisible("GARAGE_PAINT"));
+    saves = play.log.Count("Payload JSON");
     play.ui.PressKey(Key::Escape);
+    play.Run(0.5f);
+    EXPECT_EQ(play.log.Count("Payload JSON"), saves + 1) << "the key leaves past the hidden back button";
     play.EnterGarage();
     EXPECT_TRUE(CanClick("GARAGE_MODIFY"));
 }
