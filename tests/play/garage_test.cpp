@@ -152,6 +152,7 @@ TEST(Garage, EveryShopRefusesWhenCoinsAreShort) {
     expectRefusal({"NextBus", "GARAGE_MODIFY", "GARAGE_PAINT", "ITEM_LAGOON", "BuyOrSave"}, "You need 310 more coins.");
     expectRefusal({"Back", "GARAGE_ACCESSORIES", "ITEM_BULL_BAR", "BuyOrSave"}, "You need 410 more coins.");
     expectRefusal({"GARAGE_STICKERS", "ITEM_STICKER_1", "BuyOrSave"}, "You need 60 more coins.");
+    expectRefusal({"GARAGE_NAME_PLATES", "ITEM_PLATE_2", "BuyOrSave"}, "You need 110 more coins.");
     expectRefusal({"Back", "GARAGE_INTERIOR", "Buy garland"}, "Not enough coins.");
     EXPECT_EQ(ProgressStamp(BuildProfileFromPrefs()), before);
     EXPECT_EQ(TextureOn(ShownBus(), "Skin"), art::SkinOf(BusKind::Route, 0).body);
@@ -160,7 +161,9 @@ TEST(Garage, EveryShopRefusesWhenCoinsAreShort) {
 
 TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
     Shopper play({});
+    int saves = play.log.Count("Payload JSON");
     play.Press({"Back"});
+    EXPECT_EQ(play.log.Count("Payload JSON"), saves + 1) << "leaving the garage saves the profile once";
     const Vec3 menuEye = Camera::Main()->Owner().Position();
     play.EnterGarage();
     play.Press({"GARAGE_MODIFY", "GARAGE_PAINT"});
@@ -174,7 +177,10 @@ TEST(Garage, EscapeStepsBackAndTheMenuGetsItsCameraAgain) {
     play.EnterGarage();
     play.Press({"GARAGE_MODIFY", "HideToggle"});
     EXPECT_FALSE(FindVisible("GARAGE_PAINT"));
+    saves = play.log.Count("Payload JSON");
     play.ui.PressKey(Key::Escape);
+    play.Run(0.5f);
+    EXPECT_EQ(play.log.Count("Payload JSON"), saves + 1) << "the key leaves past the hidden back button";
     play.EnterGarage();
     EXPECT_TRUE(CanClick("GARAGE_MODIFY"));
 }

@@ -2,7 +2,11 @@
 
 #include "game/garage/rewards/level_up_panel.h"
 #include "game/playerdata/progress/level_system.h"
+#include "game/playerdata/progress/progress_keys.h"
+#include "game/playerdata/progress/xp_curve.h"
 #include "game/shell/localization.h"
+#include "support/career_driver.h"
+#include "support/menu_ways.h"
 #include "support/play_session.h"
 
 namespace busline {
@@ -41,6 +45,31 @@ TEST(LevelUp, LevelsGainedOnTheRoadAreCelebratedOnceAndPaidOnceInTheMenu) {
         EXPECT_FALSE(play.RunUntil(IsCelebrating, 3));
         ExpectAQuietMenuAfterARestart(play, kStartCoins + 70);
     }
+}
+
+TEST(LevelUp, OneGainedByDrivingARouteIsCelebratedOnceWhenThePlayerGoesBackToTheMenu) {
+    PlaySession play({.saved = ReturningPlayer({{kXP.Name(), XpCurve{}.Need(1) - 1}}), .scene = kCityMap});
+    ASSERT_TRUE(play.WaitForBoot());
+    CareerDriver career(play);
+    ASSERT_TRUE(career.DriveRoute());
+    const int level = kLevel.Get();
+    ASSERT_GE(level, 2);
+    const int coins = kCoins.Get();
+    const int bonus = 50 + 10 * (level - 1);
+
+    ASSERT_TRUE(ClickThrough(play, {"Pause", "PAUSE_MENU"}));
+    ASSERT_TRUE(play.WaitForScene(kMenuScene));
+    ASSERT_TRUE(play.RunUntil(IsCelebrating, 10));
+    play.Run(5);
+    EXPECT_TRUE(IsShown(fmt::format("{} {}", Localized("HUD_LEVEL"), level)));
+    EXPECT_EQ(kCoins.Get(), coins + bonus);
+    ASSERT_TRUE(play.ui.ClickWhenReady("LevelUpContinue"));
+    EXPECT_FALSE(play.RunUntil(IsCelebrating, 3));
+
+    ASSERT_TRUE(ClickThrough(play, {"MENU_GARAGE", "Back"}));
+    EXPECT_FALSE(play.RunUntil(IsCelebrating, 3)) << "a second visit of the main panel";
+    play.options.scene = kMenuScene;
+    ExpectAQuietMenuAfterARestart(play, coins + bonus);
 }
 
 TEST(LevelUp, QuittingDuringALiveCelebrationNeitherLosesNorRepeatsItsBonus) {

@@ -1,7 +1,6 @@
 // The two screens about a whole bus: the store, and the way in to modifying it.
 #include "art/bus/pictures.h"
 #include "game/garage/screens/stat_bars.h"
-#include "game/playerdata/live/live_data_manager.h"
 #include "scenes/garage/catalog.h"
 #include "scenes/garage/garage_parts.h"
 
@@ -90,7 +89,6 @@ void AddDepartment(const Garage& garage, SceneObject& sheet, const std::string& 
 void AddStoreScreen(const Garage& garage, BusCarouselLinearGO& carousel) {
     const auto [page, back] = AddScreen(garage, "StoreScreen", "MENU_GARAGE");
     back.OnClick(garage.menu.manager, &MenuManager::OnBackButtonClicked);
-    if (auto* liveData = LiveDataManager::Instance()) back.OnClick(liveData, &LiveDataManager::OnBackFromGarage);
     garage.screens.garagePanel = page;
     LookFrom(garage, page, kQuarterView);
 

@@ -4,6 +4,8 @@
 #include "game/garage/fittings/decal_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/accessory_choose_button.h"
+#include "game/garage/store/inventory.h"
+#include "game/playerdata/progress/currency_bank.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "kits/vehicle/car_controller.h"
 #include "support/test_engine.h"
@@ -195,6 +197,46 @@ TEST(Decals, OneFromTheProfileIsOwnedAndItsSecondSaveLeaves) {
     lamp.SetActive(false);
     engine.Step();
     EXPECT_TRUE(lamp.IsActive());
+}
+
+TEST(StoreItems, EachShowsOneStateAndIsBoughtOnceForItsExactPrice) {
+    TestEngine engine;
+    engine.Spawn<CurrencyBank>();
+    const SavedKey<std::string> owned{"paints"};
+    owned.Set("101, ,word,-3,205");
+    EXPECT_THAT(Inventory::GetOwned("paints"), testing::ElementsAre(101, -3, 205));
+    SavedKey<int>("paint_equipped").Set(205);
+    const auto item = [&](int id, int cost) -> GarageStoreController& {
+        return engine.Spawn<GarageStoreController>([&](GarageStoreController& seller) {
+            seller.itemId = id;
+            seller.coinCost = cost;
+            for (Ref<SceneObject>* part :
+                 {&seller.buyButton, &seller.equipButton, &seller.equippedBadge, &seller.noCoinsPanel}) {
+                *part = CreateObject("Part");
+                (*part)->SetActive(false);
+            }
+        });
+    };
+    const auto state = [](const GarageStoreController& seller) {
+        return std::array{seller.buyButton->IsActive(), seller.equipButton->IsActive(),
+                          seller.equippedBadge->IsActive()};
+    };
+    EXPECT_EQ(state(item(101, 0)), (std::array{false, true, false}));
+    EXPECT_EQ(state(item(205, 0)), (std::array{false, false, true}));
+
+    kCoins.Set(300);
+    GarageStoreController& dear = item(301, 301);
+    dear.confirmPanel = CreateObject("Confirm");
+    dear.confirmPanel->SetActive(false);
+    dear.OnPressBuyOrEquip();
+    EXPECT_TRUE(dear.noCoinsPanel->IsActive() && !dear.confirmPanel->IsActive());
+    GarageStoreController& exact = item(302, 300);
+    exact.OnPressBuyOrEquip();
+    exact.OnPressBuyOrEquip();
+    EXPECT_EQ(kCoins.Get(), 0);
+    EXPECT_EQ(owned.Get(), "101,-3,205,302");
+    EXPECT_EQ(state(exact), (std::array{false, false, true}));
+    EXPECT_FALSE(exact.noCoinsPanel->IsActive());
 }
 
 }  // namespace

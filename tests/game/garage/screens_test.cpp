@@ -100,6 +100,32 @@ TEST(GarageScreens, TheHideToggleRestoresWhatItHidButAScreenChangeShowsAll) {
     EXPECT_TRUE(shown.IsActive() && closed.IsActive());
 }
 
+TEST(GarageScreens, ADetailStandsInForItsMainPanelAndAnUnknownCategoryHidesEveryGroup) {
+    TestEngine engine;
+    auto& options = engine.Spawn<GarageUIController>();
+    options.optionsPanel = CreateObject("Options");
+    for (size_t i = 0; i < options.detailPanel.size(); ++i) {
+        options.detailPanel[i] = CreateObject("Detail");
+        options.mainPanel[i] = CreateObject("Main");
+    }
+    options.paintGroup = CreateObject("Paint");
+    options.wheelsGroup = CreateObject("Wheels");
+    for (int i = 0; i < 2; ++i) options.interiorDetails.emplace_back(CreateObject("Seat"));
+
+    options.ShowInteriorDetailByIndex(1);
+    EXPECT_TRUE(!options.interiorDetails[0]->IsActive() && options.interiorDetails[1]->IsActive());
+    EXPECT_TRUE(options.detailPanel[1]->IsActive() && !options.mainPanel[1]->IsActive());
+    options.ShowInteriorDetailByIndex(5);
+    EXPECT_TRUE(options.interiorDetails[1]->IsActive()) << "an index beyond the details leaves them as they were";
+
+    options.ShowCategory("Wheels");
+    EXPECT_TRUE(options.wheelsGroup->IsActive() && !options.paintGroup->IsActive());
+    EXPECT_FALSE(options.detailPanel[1]->IsActive() || options.mainPanel[1]->IsActive());
+    EXPECT_TRUE(options.optionsPanel->IsActive());
+    options.ShowCategory("Roof");
+    EXPECT_FALSE(options.wheelsGroup->IsActive() || options.paintGroup->IsActive());
+}
+
 TEST(OptionTabs, AnIdIsAnIndexOrANameOrTheFirstTab) {
     TestEngine engine;
     auto& tabs = engine.Spawn<GarageOptionTabs_Safe>();

@@ -55,6 +55,7 @@ void GarageShowroom::Open() {
     orbit->ForceReset();
 }
 
+/// The profile is saved here, however the player leaves: also by Escape past the hidden screens.
 void GarageShowroom::Close() const {
     orbit->SetEnabled(false);
     orbit->Owner().SetPose(menuView);
