@@ -185,6 +185,22 @@ TEST_P(MusicPanel, ATrackThatIsStillBeingPreparedStaysSilentWhenPausedOrStopped)
     EXPECT_EQ(Listen(), 0);
 }
 
+TEST_P(MusicPanel, OnlyTheLastOfQuickSkipsIsStartedAndItEndsOnlyOnce) {
+    panel.OnTogglePlayer();
+    Listen();
+    engine.log.Clear();
+    for (int i = 0; i < 3; ++i) panel.OnNext();
+    EXPECT_EQ(Listen(), 600);
+    EXPECT_EQ(engine.log.Count("Prepared & started"), 1);
+    EXPECT_EQ(title.text, "Durian");
+
+    // A skip just before the end must not be followed by the end of the track that it replaced.
+    Listen(14);
+    panel.OnPrev();
+    EXPECT_EQ(Listen(3), 500);
+    EXPECT_EQ(title.text, "cherry");
+}
+
 TEST_P(MusicPanel, FilesLostAfterTheScanArePassedOverUntilNoneIsLeft) {
     fs::remove(folder / "albums/a.m4a");
     fs::resize_file(folder / "b.mp3", 1200);

@@ -154,6 +154,37 @@ TEST(TrafficSystem, FillsUpFiveAPassAndOnlyOnceWithoutAPlayer) {
     }
 }
 
+TEST(TrafficSystem, TheFirstPassAdoptsTheCarsAlreadyThereAndTheyCountAgainstTheLimit) {
+    Streets streets;
+    Way& road = Streets::Road({{0, 0}, {0, 100}});
+    streets.HidePlayer();
+    SceneObject& container = CreateObject(kCarContainerName);
+    std::vector<Ref<TrafficCar>> cars;
+    for (const float along : {10.0f, 90.0f}) {
+        const Pose pose{{-2.5f, 0, along}};
+        TrafficCar& car =
+            *Instantiate(TrafficVehicleTemplate(TrafficKind::Saloon, 0), pose, &container).Get<TrafficCar>();
+        car.atualWay = road.Owner();
+        car.sideAtual = 1;
+        car.currentNode = 1;
+        cars.emplace_back(car);
+    }
+    streets.system.IaCars = {TrafficVehicleTemplate(TrafficKind::Van, 0)};
+    streets.system.maxVehiclesWithPlayer = 1;
+    streets.system.around = 50;
+    streets.Step();
+
+    EXPECT_FALSE(streets.system.firstTime);
+    EXPECT_TRUE(cars[0]) << "near, so it stays";
+    EXPECT_FALSE(cars[1]) << "far and unseen, so it leaves at once";
+    ASSERT_TRUE(cars[0]);
+    EXPECT_EQ(cars[0]->player.Get(), &streets.player);
+    EXPECT_EQ(cars[0]->distanceToSelfDestroy, 50);
+    streets.Run(6);
+    EXPECT_EQ(streets.system.nVehicles, 1);
+    EXPECT_EQ(container.Children().size(), 1u);
+}
+
 TEST(TrafficSystem, SaysWhyItCannotStart) {
     Streets streets;
     const Way& road = Streets::Road({{0, 0}, {0, 30}});
