@@ -48,6 +48,8 @@ Database::Database(const std::filesystem::path& file) {
 
 int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(connection.get()); }
 
+bool Database::IsInTransaction() const { return sqlite3_get_autocommit(connection.get()) == 0; }
+
 sqlite3_stmt* Database::Prepared(Sql sql) {
     auto& statement = statements[sql.text];
     if (!statement) {

@@ -62,6 +62,8 @@ public:
     }
 
     int64_t LastInsertedId() const;
+    /// False also when SQLite has rolled a failed transaction back by itself.
+    bool IsInTransaction() const;
 
 private:
     struct Close {

@@ -1,5 +1,7 @@
 #include "server/player_store.h"
 
+#include <fmt/format.h>
+
 namespace busline::server {
 namespace {
 
@@ -74,19 +76,83 @@ std::optional<Player> PlayerStore::Lookup(const std::string& phone) {
 }
 
 void PlayerStore::Change(const std::string& phone, const std::function<void(Player&)>& change) {
-    const std::scoped_lock lock(mutex);
-    const std::optional<Player> before = Lookup(phone);
+    Pending mine{phone, change};
+    std::unique_lock queue(queueMutex);
+    queued.push_back(&mine);
+    committed.wait(queue, [&] { return mine.isDone || !isCommitting; });
+    if (!mine.isDone) {
+        isCommitting = true;
+        const std::vector<Pending*> batch = std::exchange(queued, {});
+        queue.unlock();
+        try {
+            const std::scoped_lock lock(mutex);
+            CommitTogether(batch);
+        } catch (...) {
+            // The others must hear of it too, or they would wait for a commit that never comes.
+            for (Pending* pending : batch) {
+                if (!pending->failure) pending->failure = std::current_exception();
+            }
+        }
+        queue.lock();
+        for (Pending* pending : batch) pending->isDone = true;
+        isCommitting = false;
+        committed.notify_all();
+    }
+    if (mine.failure) std::rethrow_exception(mine.failure);
+}
+
+void PlayerStore::CommitTogether(const std::vector<Pending*>& batch) {
+    std::vector<Move> moves;
+    try {
+        database.Execute("BEGIN IMMEDIATE");
+        for (Pending* pending : batch) {
+            // Each change stands or falls alone, unless the transaction itself is lost.
+            database.Execute("SAVEPOINT change");
+            try {
+                const Move move = Apply(*pending);
+                database.Execute("RELEASE change");
+                moves.push_back(move);
+            } catch (const std::exception&) {
+                pending->failure = std::current_exception();
+                if (!database.IsInTransaction()) throw;
+                database.Execute("ROLLBACK TO change");
+                database.Execute("RELEASE change");
+            }
+        }
+        database.Execute("COMMIT");
+    } catch (const std::exception&) {
+        for (Pending* pending : batch) {
+            if (!pending->failure) pending->failure = std::current_exception();
+        }
+        RollBack();
+        return;
+    }
+    for (const Move& move : moves) {
+        move.isNew ? ranking.Add({move.earned, move.before.player}) : ranking.Raise(move.before, move.earned);
+    }
+}
+
+PlayerStore::Move PlayerStore::Apply(const Pending& pending) {
+    const std::optional<Player> before = Lookup(pending.phone);
     Player after = before.value_or(Player{});
-    change(after);
+    pending.change(after);
 
     if (before) {
         database.Execute("UPDATE players SET profile = ?, earned = ?, distance = ? WHERE id = ?", after.profile,
                          after.earned, after.distance, after.id);
-        ranking.Raise({before->earned, after.id}, after.earned);
-    } else {
-        database.Execute("INSERT INTO players (phone, profile, earned, distance) VALUES (?, ?, ?, ?)", phone,
-                         after.profile, after.earned, after.distance);
-        ranking.Add({after.earned, database.LastInsertedId()});
+        return {.before = {before->earned, after.id}, .earned = after.earned};
+    }
+    database.Execute("INSERT INTO players (phone, profile, earned, distance) VALUES (?, ?, ?, ?)", pending.phone,
+                     after.profile, after.earned, after.distance);
+    return {.before = {0, database.LastInsertedId()}, .earned = after.earned, .isNew = true};
+}
+
+void PlayerStore::RollBack() noexcept {
+    try {
+        if (database.IsInTransaction()) database.Execute("ROLLBACK");
+    } catch (const std::exception& failure) {
+        // The next batch's BEGIN fails in turn, and its clients hear of it.
+        fmt::print(stderr, "[Server] Cannot roll back: {}\n", failure.what());
     }
 }
 

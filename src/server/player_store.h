@@ -1,5 +1,8 @@
 #pragma once
 
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -35,13 +38,37 @@ public:
     void AddDistance(const std::string& phone, int64_t kilometres);
 
 private:
+    /// A change that waits for its turn, and then for its commit.
+    struct Pending {
+        const std::string& phone;
+        const std::function<void(Player&)>& change;
+        std::exception_ptr failure;
+        bool isDone = false;
+    };
+    /// What the ranking learns once a change is on disk.
+    struct Move {
+        Ranking::Entry before;
+        int64_t earned = 0;
+        bool isNew = false;
+    };
+
     std::optional<Player> Read(Rows rows) const;
     std::optional<Player> Lookup(const std::string& phone);
     void Change(const std::string& phone, const std::function<void(Player&)>& change);
+    void CommitTogether(const std::vector<Pending*>& batch);
+    Move Apply(const Pending& pending);
+    void RollBack() noexcept;
 
-    std::mutex mutex;
+    std::mutex mutex;  ///< Over the database and the ranking.
     Database database;
     Ranking ranking;
+
+    // Changes that come while a commit is being written go to disk together in the next, so that a crowd of
+    // clients waits for one disk write in place of one each.
+    std::mutex queueMutex;
+    std::condition_variable committed;
+    std::vector<Pending*> queued;
+    bool isCommitting = false;
 };
 
 }  // namespace busline::server

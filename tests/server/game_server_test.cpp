@@ -193,6 +193,30 @@ TEST_F(Server, NeverPassesATroubleOffAsAnUnknownPlayer) {
     EXPECT_FALSE(PostAs(kAmal, "/games/lk/velmora/moved.php").Body().is_object());
 }
 
+TEST_F(Server, ABrokenProfileSpoilsNoPostThatIsWrittenWithIt) {
+    Save(kAmal, {{"coins", 5}});
+    server.reset();
+    server::Database(Options().dataFolder / "profiles.db").Execute("UPDATE players SET profile = '{damaged'");
+    server.emplace(Options());
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 8; ++client) {
+            clients.emplace_back([&, client] {
+                for (int post = 0; post < 10; ++post) {
+                    if (client % 2 == 0) {
+                        EXPECT_EQ(PostAs(kAmal, ServerPath::kSetProfile, {{"gems", 1}}).code, 500);
+                    } else {
+                        Earn(kNila, 1);
+                        Save(kNila, {{"totaldistance", 2}});
+                    }
+                }
+            });
+        }
+    }
+    const json nila = Standing(kNila);
+    EXPECT_EQ(std::tuple(nila["rank"], nila["coins"], nila["distance"]), std::tuple(1, 40, 80));
+}
+
 TEST_F(Server, ServesWhatItsEndpointsDocumentPromises) {
     EXPECT_EQ(PathOf("getProfile"), ServerPath::kGetProfile);
     EXPECT_EQ(PathOf("setProfile"), ServerPath::kSetProfile);
