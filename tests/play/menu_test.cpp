@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "engine/render/quality.h"
@@ -14,6 +15,7 @@
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/shell/boot/play_request.h"
+#include "game/shell/localization.h"
 #include "game/world/weather/environment_mode.h"
 #include "kits/vehicle/settings.h"
 #include "scenes/menu/menu_scene.h"
@@ -29,7 +31,7 @@ constexpr float kSwitchTime = 0.6f;
 
 struct Menu2 : testing::Test {
     TempFolder serverFolder;
-    GameServer server{{.dataFolder = serverFolder.Path()}};
+    GameServer server{{.dataFolder = serverFolder.Path(), .contentFolder = Resources::InstallFolder() / "content"}};
     ScriptedServer line{server.Url()};
     std::optional<PlaySession> play;
 
@@ -282,9 +284,13 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
         Click(clicks);
         play->Shot(fmt::format("menu-{}-{}-{}", name, language, size.x));
     };
-    Open({}, size);
+    server.Announce({.showBanner = true, .latestVersion = "99.0"});
+    Open({{kLanguage.Name(), std::string(language)}}, size);
     AddRivals();
-    shot({}, "language");
+    ASSERT_TRUE(play->RunUntil([] { return CanClick("CloseBanner"); }));
+    play->Run(kSwitchTime);
+    shot({}, "banner");
+    shot({"CloseBanner"}, "language");
     Click({language == std::string("si") ? "සිංහල" : "English"});
     shot({"ENTRY_START"}, "entry");
     Enter("Nimal", kTestPhoneNumber);
