@@ -16,10 +16,13 @@
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/shell/boot/play_request.h"
 #include "game/shell/localization.h"
+#include "game/world/quality_toggle_group.h"
 #include "game/world/weather/environment_mode.h"
 #include "kits/vehicle/settings.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/shell/saved_preferences.h"
 #include "support/play_session.h"
+#include "support/screenshot.h"
 #include "support/scripted_server.h"
 
 namespace busline {
@@ -274,6 +277,39 @@ TEST_F(Menu2, ANewNameAndAvatarShowOnASecondGamesLeaderboard) {
     Click({"BOARD_REFRESH"});
     EXPECT_TRUE(IsShown("Failed to load leaderboard"));
     expectFirstPlayer();
+}
+
+/// How far two pictures of the same size are apart: the mean difference of their channels, out of 255.
+double Difference(const Bitmap& a, const Bitmap& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Color32 p = a.Pixels()[i];
+        const Color32 q = b.Pixels()[i];
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+    return sum / (3.0 * a.Pixels().size());
+}
+
+TEST(GraphicsQuality, EachOfTheFourLevelsLooksDifferent) {
+    PlaySession play({.saved = ReturningPlayer({{kDisableMissions.Name(), 1}}), .scene = kCityMap});
+    ASSERT_TRUE(play.WaitForBoot());
+    play.Run(1);
+    Time::SetScale(0);
+    auto& qualities = Scenes::Active().Create("Qualities").Add<QualityToggleGroup_Ostrel>();
+    qualities.options = QualityOptions();
+    const auto pictureAt = [&](int option) {
+        qualities.Select(option);
+        play.Step(3);
+        play.Shot(fmt::format("quality-{}", option));
+        return TakeScreenshot();
+    };
+    std::vector<Bitmap> pictures;
+    for (int option = 0; option < Quality::kLevelCount; ++option) pictures.push_back(pictureAt(option));
+    // Measured: 6.3, 1.2 and 8.1 from one level to the next, 0.03 for the same one again.
+    EXPECT_LT(Difference(pictures.back(), pictureAt(Quality::kLevelCount - 1)), 0.1);
+    for (int option = 1; option < Quality::kLevelCount; ++option) {
+        EXPECT_GT(Difference(pictures[option - 1], pictures[option]), 0.5) << option;
+    }
 }
 
 struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*, IVec2>> {};
