@@ -326,6 +326,7 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     ASSERT_TRUE(play->RunUntil([] { return CanClick("CloseBanner"); }));
     play->Run(kSwitchTime);
     shot({}, "banner");
+    EXPECT_FALSE(FindNamed("Language")) << "the panels' texts would show through the banner";
     shot({"CloseBanner"}, "language");
     Click({language == std::string("si") ? "සිංහල" : "English"});
     shot({"ENTRY_START"}, "entry");
