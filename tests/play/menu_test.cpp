@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "engine/render/quality.h"
@@ -14,10 +15,14 @@
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
 #include "game/shell/boot/play_request.h"
+#include "game/shell/localization.h"
+#include "game/world/quality_toggle_group.h"
 #include "game/world/weather/environment_mode.h"
 #include "kits/vehicle/settings.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/shell/saved_preferences.h"
 #include "support/play_session.h"
+#include "support/screenshot.h"
 #include "support/scripted_server.h"
 
 namespace busline {
@@ -29,7 +34,7 @@ constexpr float kSwitchTime = 0.6f;
 
 struct Menu2 : testing::Test {
     TempFolder serverFolder;
-    GameServer server{{.dataFolder = serverFolder.Path()}};
+    GameServer server{{.dataFolder = serverFolder.Path(), .contentFolder = Resources::InstallFolder() / "content"}};
     ScriptedServer line{server.Url()};
     std::optional<PlaySession> play;
 
@@ -274,6 +279,39 @@ TEST_F(Menu2, ANewNameAndAvatarShowOnASecondGamesLeaderboard) {
     expectFirstPlayer();
 }
 
+/// How far two pictures of the same size are apart: the mean difference of their channels, out of 255.
+double Difference(const Bitmap& a, const Bitmap& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Color32 p = a.Pixels()[i];
+        const Color32 q = b.Pixels()[i];
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+    return sum / (3.0 * a.Pixels().size());
+}
+
+TEST(GraphicsQuality, EachOfTheFourLevelsLooksDifferent) {
+    PlaySession play({.saved = ReturningPlayer({{kDisableMissions.Name(), 1}}), .scene = kCityMap});
+    ASSERT_TRUE(play.WaitForBoot());
+    play.Run(1);
+    Time::SetScale(0);
+    auto& qualities = Scenes::Active().Create("Qualities").Add<QualityToggleGroup_Ostrel>();
+    qualities.options = QualityOptions();
+    const auto pictureAt = [&](int option) {
+        qualities.Select(option);
+        play.Step(3);
+        play.Shot(fmt::format("quality-{}", option));
+        return TakeScreenshot();
+    };
+    std::vector<Bitmap> pictures;
+    for (int option = 0; option < Quality::kLevelCount; ++option) pictures.push_back(pictureAt(option));
+    // Measured: 6.3, 1.2 and 8.1 from one level to the next, 0.03 for the same one again.
+    EXPECT_LT(Difference(pictures.back(), pictureAt(Quality::kLevelCount - 1)), 0.1);
+    for (int option = 1; option < Quality::kLevelCount; ++option) {
+        EXPECT_GT(Difference(pictures[option - 1], pictures[option]), 0.5) << option;
+    }
+}
+
 struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*, IVec2>> {};
 
 TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
@@ -282,9 +320,14 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
         Click(clicks);
         play->Shot(fmt::format("menu-{}-{}-{}", name, language, size.x));
     };
-    Open({}, size);
+    server.Announce({.showBanner = true, .latestVersion = "99.0"});
+    Open({{kLanguage.Name(), std::string(language)}}, size);
     AddRivals();
-    shot({}, "language");
+    ASSERT_TRUE(play->RunUntil([] { return CanClick("CloseBanner"); }));
+    play->Run(kSwitchTime);
+    shot({}, "banner");
+    EXPECT_FALSE(FindNamed("Language")) << "the panels' texts would show through the banner";
+    shot({"CloseBanner"}, "language");
     Click({language == std::string("si") ? "සිංහල" : "English"});
     shot({"ENTRY_START"}, "entry");
     Enter("Nimal", kTestPhoneNumber);

@@ -5,7 +5,9 @@
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "game/menus/flow/panel_queue.h"
 #include "game/menus/idle_frame_rate.h"
+#include "game/playerdata/links/update_banner.h"
 #include "game/shell/boot/fader_cleanup.h"
 #include "scenes/garage/garage.h"
 #include "scenes/menu/map_downloads.h"
@@ -67,6 +69,14 @@ void AddSyncNotice(const Menu& menu) {
     menu.liveData.views.loadingPanel = notice.At(ui::kTop, {0, 48}).Hidden();
 }
 
+/// The update banner stands alone over the depot, so that no panel's texts show through it.
+void AddBannerOverThePanels(const Menu& menu) {
+    AddUpdateBanner(menu.scene);
+    const auto* banner = menu.scene.Find<UpdateBannerManager>();
+    auto* queue = menu.panelLayer.Parent()->Get<PanelQueue>();
+    if (banner && queue) queue->blockers.emplace_back(banner->bannerContainer);
+}
+
 Menu StartMenu(Scene& scene) {
     SceneObject& object = scene.Create("MenuManager");
     object.Add<MenuSceneCleanup>();
@@ -103,7 +113,7 @@ void BuildMenuScene(Scene& scene) {
     menus::AddLanguagePanel(menu);
     menus::AddEntryPanel(menu);
     menus::AddQuitPopup(menu);
-    AddUpdateBanner(scene);
+    AddBannerOverThePanels(menu);
     AddLevelRewards(menu);
     AddMenuIntro(menu);
 }

@@ -86,7 +86,9 @@ void FillLanguage(SceneObject& page) {
 void FillAbout(SceneObject& page) {
     auto& links = page.Add<OpenButtonLinks>();
     ui::Picture(page, "logo", {504, 132});
-    ui::Caption(page, ui::Literal("Version: " + Device::Get().info.appVersion));
+    auto version = ui::Row(page, {.size = {0, 40}, .gap = 8});
+    ui::Caption(version, "ABOUT_VERSION").OneLine();
+    ui::Caption(version, ui::Literal(Device::Get().info.appVersion)).OneLine();
     ui::Body(page, "ABOUT_TEXT");
     auto grid = ui::Grid(page, {512, ui::kTouchSize}, 2);
     ui::Button(grid, "ABOUT_FAQ", "help").OnClick(links, &OpenButtonLinks::OpenFaqLink);

@@ -11,6 +11,8 @@ namespace busline {
 class PanelQueue : public Component {
 public:
     std::vector<Ref<SceneObject>> layers;
+    /// While one of these is shown, every layer waits: a popup over the layers would show their texts through it.
+    std::vector<Ref<SceneObject>> blockers;
 
 private:
     void OnLateFrame() override;
