@@ -7,19 +7,25 @@ namespace {
 
 float ShorterSide(Rect plan) { return std::min(plan.Size().x, plan.Size().y); }
 
-/// The dusk that gathers on a deck along the foot of its parapet.
-void AddCornerShade(Prop& prop, Rect inner, float deck) {
-    constexpr Color kShade = Hex(0x101C38, 0.5f);
-    constexpr float kReach = 1.6f;
+/// A deck that darkens towards the foot of its parapet.
+void AddDeck(Prop& prop, Rect inner, float deck) {
+    constexpr Color kDeck = Hex(0xACA498);
+    constexpr Color kFoot = Hex(0x7C766E);
+    constexpr float kReach = 1.4f;
     const Rect middle = Grown(inner, -kReach);
-    if (middle.Size().x <= 0 || middle.Size().y <= 0) return;
-    MeshBuilder& mesh = prop.Mesh(Finish::Shadow);
+    MeshBuilder& mesh = Painted(prop, kDeck);
+    if (middle.Size().x <= 0 || middle.Size().y <= 0) {
+        AddFloor(mesh, inner, deck);
+        return;
+    }
+    AddFloor(mesh, middle, deck);
+    const Vec2 uv = EmblemUv(Emblem::Plain).Center();
     const Vec2 outer[]{inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}};
     const Vec2 within[]{middle.min, {middle.max.x, middle.min.y}, middle.max, {middle.min.x, middle.max.y}};
     const auto first = static_cast<uint32_t>(mesh.VertexCount());
     for (size_t i = 0; i < 4; ++i) {
-        mesh.AddVertex(FromPlan(outer[i], deck + 0.02f), kUp, Vec2{0.5f}, kShade);
-        mesh.AddVertex(FromPlan(within[i], deck + 0.02f), kUp, Vec2{0.5f}, kShade.WithAlpha(0));
+        mesh.AddVertex(FromPlan(outer[i], deck), kUp, uv, kFoot);
+        mesh.AddVertex(FromPlan(within[i], deck), kUp, uv, kDeck);
     }
     for (uint32_t i = 0; i < 4; ++i) {
         const uint32_t a = first + 2 * i, b = first + 2 * ((i + 1) % 4);
@@ -70,7 +76,7 @@ void AddBalcony(Prop& prop, float left, float right, float height, Color color) 
 
 void AddWaterTank(Prop& prop, Vec3 foot, Rng& rng) {
     AddBlock(Painted(prop, kConcrete), Square(ToPlan(foot), 1.1f), foot.y, foot.y + 1.3f);
-    MeshBuilder& mesh = Painted(prop, rng.Chance(0.6f) ? Hex(0x2C3038) : Hex(0x2C70C8));
+    MeshBuilder& mesh = Painted(prop, rng.Chance(0.6f) ? Hex(0x56606E) : Hex(0x2C70C8));
     const auto at = mesh.At(foot + kUp * 1.3f);
     mesh.Lathe({{{0.8f, 0}, {0.8f, 1.2f}, {0, 1.6f}}}, 6);
 }
@@ -93,9 +99,7 @@ void AddRoofTerrace(Prop& prop, Rect plan, float height, Color color, Rng& rng) 
                             Rect{{inner.max.x, inner.min.y}, {plan.max.x, inner.max.y}}}) {
         AddFloor(coping, band, top);
     }
-    const float tiles = std::max(1.0f, std::round(inner.Size().x / 3.2f));
-    AddFloor(Painted(prop, Hex(0xA8A096)).Uv(StripUv(Strip::Plaster, 0, tiles)), inner, deck);
-    AddCornerShade(prop, inner, deck);
+    AddDeck(prop, inner, deck);
     AddCornice(prop, plan, height, kWhitewash, 0.5f);
 
     const Rect yard = Grown(plan, -1.8f);
