@@ -155,7 +155,15 @@ void AddTurntable(MeshBuilder& lit, MeshBuilder& glow) {
         mesh.Quad(at(side, inner), at(side, outer), at(side + 1, outer), at(side + 1, inner));
     };
     for (int side = 0; side < kSides; ++side) {
-        ring(lit.Paint(Hex(0x47566E).Shaded(side / 4 % 2 == 0 ? 1 : 0.93f)), side, 0, kRadius);
+        // Planked in rings round a hub: the platform reads as a machine that turns.
+        const float plank = side / 4 % 2 == 0 ? 1 : 0.93f;
+        ring(lit.Paint(Hex(0x3A485E)), side, 0, 0.9f);
+        ring(lit.Paint(Hex(0x5A6A84)), side, 0.9f, 1.1f);
+        ring(lit.Paint(Hex(0x47566E).Shaded(plank * 0.94f)), side, 1.1f, 2.9f);
+        ring(lit.Paint(Hex(0x5A6A84)), side, 2.9f, 3.0f);
+        ring(lit.Paint(Hex(0x47566E).Shaded(plank)), side, 3.0f, 5.0f);
+        ring(lit.Paint(Hex(0x5A6A84)), side, 5.0f, 5.1f);
+        ring(lit.Paint(Hex(0x47566E).Shaded(plank * 0.97f)), side, 5.1f, kRadius);
         ring(glow.Paint(Hex(0xBFF0FF)), side, kRadius, kRadius + 0.1f);
         ring(lit.Paint(kNavy), side, kRadius + 0.1f, kRadius + 0.3f);
         ring(lit.Paint(side % 2 == 0 ? kGold : kNavy), side, kRadius + 0.3f, kRadius + 0.7f);

@@ -146,14 +146,29 @@ Model WindscreenOverlay(const BusDesign& design) {
 }  // namespace
 
 void AddMirrorGlass(MeshBuilder& mesh, Vec3 center, Vec2 size) {
-    constexpr std::array kView{Hex(0x565E6A), Hex(0x8C98A0), Hex(0xDCEBF2), Hex(0x7DB8E8)};
+    // What a mirror shows: the road behind, narrowing between its verges to a hazy horizon under the sky.
+    constexpr std::array kRows{-0.5f, -0.08f, 0.0f, 0.1f, 0.5f};
+    constexpr std::array kAbove{Hex(0xC4D0D4), Hex(0xDCEBF2), Hex(0x7DB8E8)};
+    constexpr Color kRoad = Hex(0x4E545E);
+    constexpr Color kVerge = Hex(0x7A9A60);
+    constexpr int kColumns = 6;
     std::vector<MeshBuilder::Ring> rows;
-    for (const float y : {-0.5f, -0.05f, 0.05f, 0.5f}) {
-        rows.push_back({center + Vec3{size * Vec2{-0.5f, y}, 0}, center + Vec3{size * Vec2{0.5f, y}, 0}});
+    for (const float y : kRows) {
+        const float road = y < 0 ? Lerp(0.32f, 0.04f, (y + 0.5f) / 0.5f) : 0.04f;
+        MeshBuilder::Ring& row = rows.emplace_back();
+        for (const float x : {-0.5f, -road - 0.04f, -road, road, road + 0.04f, 0.5f}) {
+            row.push_back(center + Vec3{size * Vec2{x, y}, 0});
+        }
     }
     const size_t first = mesh.VertexCount();
     mesh.Skin(rows, false, Shading::Smooth);
-    mesh.Edit(first, [&](Vertex& vertex) { vertex.color = Pack(kView.at(RoundToInt(vertex.uv.y * 3))); });
+    int index = 0;
+    mesh.Edit(first, [&](Vertex& vertex) {
+        const int row = index / kColumns, column = index % kColumns;
+        ++index;
+        const bool isRoad = column == 2 || column == 3;
+        vertex.color = Pack(row < 2 ? (isRoad ? kRoad : kVerge) : kAbove.at(row - 2));
+    });
 }
 
 Pose InstrumentPanel(const BusDesign& design) {

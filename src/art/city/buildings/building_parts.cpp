@@ -7,6 +7,33 @@ namespace {
 
 float ShorterSide(Rect plan) { return std::min(plan.Size().x, plan.Size().y); }
 
+/// A deck that darkens towards the foot of its parapet.
+void AddDeck(Prop& prop, Rect inner, float deck) {
+    constexpr Color kDeck = Hex(0xACA498);
+    constexpr Color kFoot = Hex(0x7C766E);
+    constexpr float kReach = 1.4f;
+    const Rect middle = Grown(inner, -kReach);
+    MeshBuilder& mesh = Painted(prop, kDeck);
+    if (middle.Size().x <= 0 || middle.Size().y <= 0) {
+        AddFloor(mesh, inner, deck);
+        return;
+    }
+    AddFloor(mesh, middle, deck);
+    const Vec2 uv = EmblemUv(Emblem::Plain).Center();
+    const Vec2 outer[]{inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}};
+    const Vec2 within[]{middle.min, {middle.max.x, middle.min.y}, middle.max, {middle.min.x, middle.max.y}};
+    const auto first = static_cast<uint32_t>(mesh.VertexCount());
+    for (size_t i = 0; i < 4; ++i) {
+        mesh.AddVertex(FromPlan(outer[i], deck), kUp, uv, kFoot);
+        mesh.AddVertex(FromPlan(within[i], deck), kUp, uv, kDeck);
+    }
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint32_t a = first + 2 * i, b = first + 2 * ((i + 1) % 4);
+        mesh.AddTriangle(a, b + 1, b);
+        mesh.AddTriangle(a, a + 1, b + 1);
+    }
+}
+
 }  // namespace
 
 Color PlasterOf(DistrictStyle style, Rng& rng) {
@@ -49,25 +76,40 @@ void AddBalcony(Prop& prop, float left, float right, float height, Color color) 
 
 void AddWaterTank(Prop& prop, Vec3 foot, Rng& rng) {
     AddBlock(Painted(prop, kConcrete), Square(ToPlan(foot), 1.1f), foot.y, foot.y + 1.3f);
-    MeshBuilder& mesh = Painted(prop, rng.Chance(0.6f) ? Hex(0x2C3038) : Hex(0x2C70C8));
+    MeshBuilder& mesh = Painted(prop, rng.Chance(0.6f) ? Hex(0x56606E) : Hex(0x2C70C8));
     const auto at = mesh.At(foot + kUp * 1.3f);
     mesh.Lathe({{{0.8f, 0}, {0.8f, 1.2f}, {0, 1.6f}}}, 6);
 }
 
 void AddRoofTerrace(Prop& prop, Rect plan, float height, Color color, Rng& rng) {
+    constexpr float kParapet = 0.28f;
     const float top = height + rng.Range(0.6f, 1);
-    AddWalls(prop, plan, {rng.Chance(0.35f) ? Strip::Railing : Strip::Plaster, color, height, top, 1.8f});
-    AddFloor(Painted(prop, kConcrete).Uv(StripUv(Strip::Plaster, 0, 3)), plan, top);
+    // Sunk below the parapet, the deck reads from above as a roof and not as the lid of a box.
+    const float deck = top - 0.5f;
+    const Strip strip = rng.Chance(0.35f) ? Strip::Railing : Strip::Plaster;
+    const Rect inner = Grown(plan, -kParapet);
+    AddWalls(prop, plan, {strip, color, height, top, 1.8f});
+    const Vec2 corners[]{inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}, inner.min};
+    for (size_t i = 1; i < std::size(corners); ++i) {
+        AddWall(prop, corners[i], corners[i - 1], {strip, color.Shaded(0.8f), deck, top, 1.8f});
+    }
+    MeshBuilder& coping = Painted(prop, kWhitewash);
+    for (const Rect band : {Rect{plan.min, {plan.max.x, inner.min.y}}, Rect{{plan.min.x, inner.max.y}, plan.max},
+                            Rect{{plan.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                            Rect{{inner.max.x, inner.min.y}, {plan.max.x, inner.max.y}}}) {
+        AddFloor(coping, band, top);
+    }
+    AddDeck(prop, inner, deck);
     AddCornice(prop, plan, height, kWhitewash, 0.5f);
 
-    const Rect inner = Grown(plan, -1.8f);
-    AddWaterTank(prop, {rng.Range(inner.min.x, inner.max.x), top, inner.min.y + rng.Range(0, 2)}, rng);
+    const Rect yard = Grown(plan, -1.8f);
+    AddWaterTank(prop, {rng.Range(yard.min.x, yard.max.x), deck, yard.min.y + rng.Range(0, 2)}, rng);
     if (rng.Chance(0.4f)) {
-        const Rect stairs = Square({inner.min.x, inner.max.y}, 3);
-        AddWalls(prop, stairs, {Strip::Plaster, color, top, top + 2.3f});
+        const Rect stairs = Square({yard.min.x, yard.max.y}, 3);
+        AddWalls(prop, stairs, {Strip::Plaster, color, deck, top + 2.3f});
         AddRoof(prop, stairs, top + 2.3f, AnySheetRoof(stairs, color, rng));
     } else if (plan.Size().y > 9 && rng.Chance(0.25f)) {
-        prop.Add(Billboard(rng, 3), {FromPlan(plan.Center(), top), Yaw(rng.Chance(0.5f) ? 60 : -60)});
+        prop.Add(Billboard(rng, 3), {FromPlan(plan.Center(), deck), Yaw(rng.Chance(0.5f) ? 60 : -60)});
     }
 }
 
