@@ -16,7 +16,7 @@ Bitmap PlantTexture() {
     });
     Rng rng(3);
     for (int i = 0; i < 1500; ++i) {
-        const Vec2 leaf{rng.Range(0, kSide), rng.Range(0, kSide / 2 - 4)};
+        const Vec2 leaf{rng.Range(0, kSide), rng.Range(0, kSide / 2.0f - 4)};
         DrawLine(bitmap, leaf, leaf + rng.InsideUnitCircle() * 4.0f, 3.5f, Grey(rng.Range(0.62f, 1)));
     }
     return bitmap;

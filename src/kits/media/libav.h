@@ -18,5 +18,5 @@ void* FindInLibav(const char* function);
 #define LIBAV(function)                                             \
     ([] {                                                           \
         static void* const found = busline::FindInLibav(#function); \
-        return reinterpret_cast<decltype(&function)>(found);        \
+        return reinterpret_cast<decltype(&(function))>(found);      \
     }())

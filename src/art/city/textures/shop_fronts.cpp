@@ -80,7 +80,9 @@ void TeaRoom(AtlasTile& tile) {
         tile.Fill(x + 17, 98, 4, 24, Hex(0x30282A));
     }
     tile.Fill(22, 50, 96, 38, Hex(0xF8ECC0));
-    for (int i = 0; i < 21; ++i) tile.Fill(26 + i % 7 * 13, 54 + i / 7 * 11, 11, 7, Hex(0xC87828), 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 7; ++column) tile.Fill(26 + column * 13, 54 + row * 11, 11, 7, Hex(0xC87828), 3);
+    }
     Counter(tile, 22, 96, kWood);
 }
 
@@ -94,8 +96,16 @@ void Chemist(AtlasTile& tile) {
 
 void Ironmonger(AtlasTile& tile) {
     Shelves(tile, 150, 94);
-    for (int i = 0; i < 10; ++i) tile.Fill(20 + i % 5 * 22, 36 + i / 5 * 22, 17, 16, tile.rng.Pick(kGoods), 4);
-    for (int i = 0; i < 12; ++i) tile.Fill(18 + i % 3 * 38, 84 + i / 3 * 9.5f, 34, 9, Grey(0.1f + 0.05f * (i % 2)), 4);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column)
+            tile.Fill(20 + column * 22, 36 + row * 22, 17, 16, tile.rng.Pick(kGoods), 4);
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const bool isDark = (row * 3 + column) % 2 == 0;
+            tile.Fill(18 + column * 38, 84 + static_cast<float>(row) * 9.5f, 34, 9, Grey(isDark ? 0.1f : 0.15f), 4);
+        }
+    }
 }
 
 /// A counter, chairs and framed pictures: it serves for any trade that has no wares to show.
@@ -115,8 +125,10 @@ void Office(AtlasTile& tile) {
 void Gadgets(AtlasTile& tile) {
     tile.Fill(kLeft, kTop, kWidth, kHeight, Hex(0x40508C));
     for (int i = 0; i < 12; ++i) {
-        tile.Fill(20 + i % 6 * 38, 38 + i / 6 * 25, 28, 20, Grey(0.08f), 2);
-        tile.Fill(22 + i % 6 * 38, 40 + i / 6 * 25, 24, 16, tile.rng.Pick(kGoods));
+        const int column = i % 6;
+        const int row = i / 6;
+        tile.Fill(20 + column * 38, 38 + row * 25, 28, 20, Grey(0.08f), 2);
+        tile.Fill(22 + column * 38, 40 + row * 25, 24, 16, tile.rng.Pick(kGoods));
     }
     Counter(tile, 24, 130, Hex(0xE8A020));
     Glazing(tile, Hex(0xC83038));

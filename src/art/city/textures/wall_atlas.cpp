@@ -92,7 +92,10 @@ void Cottage(AtlasTile& tile) {
     }
     tile.Fill(38, 34, 52, 94, kWhite);
     tile.Fill(42, 38, 44, 90, kTeak);
-    for (int i = 0; i < 4; ++i) tile.Fill(46 + i % 2 * 20, 44 + i / 2 * 41, 16, 35, kTeak.Shaded(0.72f));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column)
+            tile.Fill(46 + column * 20, 44 + row * 41, 16, 35, kTeak.Shaded(0.72f));
+    }
 }
 
 void Arcade(AtlasTile& tile) {
@@ -132,7 +135,10 @@ void RoofTiles(AtlasTile& tile) {
 }
 
 void Sheet(AtlasTile& tile) {
-    for (int i = 0; i < 8; ++i) tile.Fill(i % 4 * 32, i / 4 * 64, 32, 64, Grey(tile.rng.Range(0.82f, 0.98f)));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            tile.Fill(column * 32, row * 64, 32, 64, Grey(tile.rng.Range(0.82f, 0.98f)));
+    }
     for (int i = 0; i < 4; ++i) {
         tile.Fill(tile.rng.Range(0, 110), tile.rng.Range(0, 90), 14, 36, Hex(0xA85C30, 0.16f), 6);
     }

@@ -44,7 +44,7 @@ void ChunkLoader::RefreshChunks() {
 }
 
 Bounds ChunkLoader::CalculateChunkBounds(SceneObject& chunk) {
-    const Bounds drawn = RendererBounds(chunk);
+    Bounds drawn = RendererBounds(chunk);
     if (!drawn.IsEmpty()) return drawn;
     return {chunk.Position() - kEmptyChunkSize / 2.0f, chunk.Position() + kEmptyChunkSize / 2.0f};
 }
