@@ -11,6 +11,9 @@ enum class Wrap { Repeat, Clamp };
 struct TextureOptions {
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    /// Off, the pixels live only on the graphics card once they are there, which keeps them for as long as the
+    /// texture lives. It suits a large picture that dies with its scene and is never edited or read again.
+    bool keepsPixels = true;
 };
 
 /// A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
@@ -21,8 +24,12 @@ public:
 
     int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
 
-    IVec2 Size() const { return {bitmap.Width(), bitmap.Height()}; }
+    IVec2 Size() const { return hasPixels ? IVec2{bitmap.Width(), bitmap.Height()} : sizeWithout; }
+    /// Empty once they have gone to the graphics card, unless the options keep them.
     const Bitmap& Pixels() const { return bitmap; }
+    bool HasPixels() const { return hasPixels; }
+    /// Main thread only, once the graphics card has its own copy. Tells whether they went.
+    bool LetGoOfPixels();
     const TextureOptions& Options() const { return options; }
 
     /// For a picture that changes. Main thread only.
@@ -36,6 +43,8 @@ private:
     Bitmap bitmap;
     TextureOptions options;
     int revision = 0;
+    bool hasPixels = true;
+    IVec2 sizeWithout{0};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/tools/mesh_builder.h"
+#include "engine/core/scenes.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/overlay.h"
@@ -160,6 +161,29 @@ TEST_F(Picture, AssetsLeaveTheCardWhenTheyDieAndMayOutliveTheEngine) {
     OpenOffscreenWindow({kSide, kSide});
     LookFrom({0, 10, -1}, {0, 0, 0});
     AddModel(CreateObject("Again"), kept);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, ATextureThatLetsGoOfItsPixelsStaysOnTheCardWhileAnotherSceneComes) {
+    const TexturePtr kept = MakeTexture(Bitmap(2, 2, kRed));
+    const TexturePtr given = MakeTexture(Bitmap(2, 2, kGreen), {.keepsPixels = false});
+    MeshRenderer& first = Floor({.shader = shaders::kUnlit, .texture = kept}, 500, 1);
+    MeshRenderer& second = Floor({.shader = shaders::kUnlit, .texture = given});
+    EXPECT_EQ(Middle(), Pack(kRed));
+    first.Owner().SetActive(false);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_FALSE(given->HasPixels());
+    EXPECT_EQ(given->Size(), IVec2(2, 2));
+    EXPECT_TRUE(kept->HasPixels());
+
+    // A new scene drops the textures that the last drawing did without, unless they could not be sent again.
+    second.Owner().SetActive(false);
+    TakeScreenshot();
+    window.isDrawing = true;
+    Scenes::SetBuildList({{"Next", [](Scene&) {}}});
+    Scenes::Load("Next", LoadMode::Additive);
+    engine.Step();
+    second.Owner().SetActive(true);
     EXPECT_EQ(Middle(), Pack(kGreen));
 }
 
