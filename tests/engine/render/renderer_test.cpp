@@ -31,6 +31,15 @@ protected:
     }
 
     static Material Plain(Color color) { return {.shader = shaders::kUnlit, .color = color}; }
+    /// Which drops from the card the textures that the last drawing did without.
+    void LetANewSceneCome() {
+        TakeScreenshot();
+        window.isDrawing = true;
+        Scenes::SetBuildList({{"Next", [](Scene&) {}}});
+        Scenes::Load("Next", LoadMode::Additive);
+        engine.Step();
+        window.isDrawing = false;
+    }
     static Color32 At(int x, int y) { return TakeScreenshot().At(x, y); }
     static Color32 Middle() { return At(kSide / 2, kSide / 2); }
 
@@ -172,19 +181,35 @@ TEST_F(Picture, ATextureThatLetsGoOfItsPixelsStaysOnTheCardWhileAnotherSceneCome
     EXPECT_EQ(Middle(), Pack(kRed));
     first.Owner().SetActive(false);
     EXPECT_EQ(Middle(), Pack(kGreen));
-    EXPECT_FALSE(given->HasPixels());
+    EXPECT_TRUE(given->IsOnlyOnTheCard());
     EXPECT_EQ(given->Size(), IVec2(2, 2));
-    EXPECT_TRUE(kept->HasPixels());
+    EXPECT_FALSE(kept->IsOnlyOnTheCard());
 
-    // A new scene drops the textures that the last drawing did without, unless they could not be sent again.
     second.Owner().SetActive(false);
-    TakeScreenshot();
-    window.isDrawing = true;
-    Scenes::SetBuildList({{"Next", [](Scene&) {}}});
-    Scenes::Load("Next", LoadMode::Additive);
-    engine.Step();
+    LetANewSceneCome();
     second.Owner().SetActive(true);
     EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, ATexturePaintedOnDemandIsPaintedWhenDrawnAndAgainOnlyOnceTheCardHasDroppedIt) {
+    int paintings = 0;
+    const TexturePtr texture = MakeTexture({2, 2}, {}, [&] {
+        ++paintings;
+        return Bitmap(2, 2, kGreen);
+    });
+    MeshRenderer& floor = Floor({.shader = shaders::kUnlit, .texture = texture});
+    EXPECT_EQ(texture->Size(), IVec2(2, 2));
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_FALSE(texture->IsOnlyOnTheCard());
+
+    floor.Owner().SetActive(false);
+    LetANewSceneCome();
+    floor.Owner().SetActive(true);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {

@@ -68,7 +68,7 @@ void Gpu::DropUnused() {
 
 void Gpu::DropIdleTextures() {
     // What a camera has drawn exists nowhere else.
-    if (targets.IsEmpty()) images.DropIdle(1, [](const Texture& texture) { return texture.HasPixels(); });
+    if (targets.IsEmpty()) images.DropIdle(1, [](const Texture& texture) { return !texture.IsOnlyOnTheCard(); });
 }
 
 }  // namespace busline::gl
