@@ -47,8 +47,9 @@ HillTextures PaintHillTextures(const HillLayout& layout) {
 TownMaterials PaintHillMaterials(HillTextures textures) {
     TownMaterials materials = PaintTownMaterials(std::move(textures.signs));
     materials.day[Finish::Asphalt] =
-        MakeMaterial({.name = "Gravel", .texture = MakeTexture(std::move(textures.gravel))});
-    materials.day[Finish::Field] = MakeMaterial({.name = "Tea", .texture = MakeTexture(std::move(textures.tea))});
+        MakeMaterial({.name = "Gravel", .texture = MakeTexture(std::move(textures.gravel), kTownTexture)});
+    materials.day[Finish::Field] =
+        MakeMaterial({.name = "Tea", .texture = MakeTexture(std::move(textures.tea), kTownTexture)});
     return materials;
 }
 

@@ -110,13 +110,18 @@ void PaintHills(Bitmap& sky, Color color, Color haze, float tallest, int peaks) 
     }
 }
 
-TexturePtr PaintSky(const Palette& palette) {
+Bitmap PaintSky(const Palette& palette) {
     Rng rng(11);
     Bitmap sky = Gradient(palette);
     PaintClouds(sky, palette, rng);
     PaintHills(sky, palette.farHills, palette.horizon, 66, 7);
     PaintHills(sky, palette.nearHills, palette.horizon, 42, 11);
-    return MakeTexture(std::move(sky), {.mipmaps = false});
+    return sky;
+}
+
+/// Only one weather shows at a time, so each sky is painted when it is first drawn and kept on the graphics card.
+TexturePtr SkyTexture(const Palette& palette) {
+    return MakeTexture({kWidth, kHeight}, {.mipmaps = false}, [&palette] { return PaintSky(palette); });
 }
 
 }  // namespace
@@ -127,7 +132,7 @@ MaterialPtr MakeSky(Weather weather) {
     const std::string name = fmt::format("Sky {}", static_cast<int>(weather));
     return MakeMaterial({.name = name,
                          .shader = shaders::kSky,
-                         .texture = Cached(name, [&] { return PaintSky(PaletteOf(weather)); }),
+                         .texture = Cached(name, [&] { return SkyTexture(PaletteOf(weather)); }),
                          .textureScale = {kRepeats, 1}});
 }
 

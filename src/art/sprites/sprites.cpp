@@ -9,16 +9,28 @@ namespace {
 /// One to one on a 1440p screen, and exactly the second mipmap on a 720p one.
 constexpr float kPixelsPerUnit = 4.0f / 3;
 constexpr int kWidestSprite = 2048;
+/// A sprite of more pixels is drawn again whenever the graphics card wants them, and holds none meanwhile.
+constexpr int kMostPixelsKept = 128 * 128;
+
+std::optional<Bitmap> Draw(const std::string& name, int pixels) {
+    const std::optional<std::string> svg = Resources::Read(fmt::format("svg/{}.svg", name));
+    return svg ? Bitmap::FromSvg(*svg, pixels) : std::nullopt;
+}
 
 }  // namespace
 
 SpritePtr SvgSprite(const std::string& name, float width) {
     const int pixels = Clamp(RoundToInt(width * kPixelsPerUnit), 16, kWidestSprite);
     return Cached(fmt::format("svg/{}@{}", name, pixels), [&]() -> SpritePtr {
-        const std::optional<std::string> svg = Resources::Read(fmt::format("svg/{}.svg", name));
-        if (auto bitmap = svg ? Bitmap::FromSvg(*svg, pixels) : std::nullopt) return MakeSprite(std::move(*bitmap));
-        Log::Error("[Art] Cannot draw svg/{}.svg", name);
-        return nullptr;
+        std::optional<Bitmap> bitmap = Draw(name, pixels);
+        if (!bitmap) {
+            Log::Error("[Art] Cannot draw svg/{}.svg", name);
+            return nullptr;
+        }
+        const IVec2 size{bitmap->Width(), bitmap->Height()};
+        if (size.x * size.y <= kMostPixelsKept) return MakeSprite(std::move(*bitmap));
+        return MakeSprite(*bitmap,
+                          [name, pixels, size] { return Draw(name, pixels).value_or(Bitmap(size.x, size.y)); });
     });
 }
 

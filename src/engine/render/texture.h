@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -11,18 +12,33 @@ enum class Wrap { Repeat, Clamp };
 struct TextureOptions {
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    /// Off, the pixels live only on the graphics card once they are there, which keeps them for as long as the
+    /// texture lives. It suits a large picture that dies with its scene and is never edited or read again.
+    bool keepsPixels = true;
 };
+
+/// Paints the same pixels again, at the same size.
+using Repaint = std::function<Bitmap()>;
 
 /// A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
 /// Any thread may make one; it reaches the graphics card when it is first drawn.
 class Texture {
 public:
-    explicit Texture(Bitmap bitmap, TextureOptions options = {}) : bitmap(std::move(bitmap)), options(options) {}
+    explicit Texture(Bitmap bitmap, TextureOptions options = {});
+    /// Painted when its pixels are first asked for, and again whenever they are asked for after the graphics card has
+    /// had them. It suits a large picture that lives long and may wait long to be shown, and it is never edited.
+    Texture(IVec2 size, TextureOptions options, Repaint repaint);
 
     int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
 
-    IVec2 Size() const { return {bitmap.Width(), bitmap.Height()}; }
-    const Bitmap& Pixels() const { return bitmap; }
+    /// Any thread may ask, also of a texture whose pixels have gone.
+    IVec2 Size() const { return canLetGo ? fixedSize : IVec2{bitmap.Width(), bitmap.Height()}; }
+    /// Empty once they have gone to the graphics card, unless they can be painted again. Main thread only then.
+    const Bitmap& Pixels() const;
+    /// When its pixels have gone for good, the graphics card's copy is the only one.
+    bool IsOnlyOnTheCard() const { return !hasPixels && !repaint; }
+    /// Main thread only, once the graphics card has its own copy. Tells whether they went.
+    bool LetGoOfPixels();
     const TextureOptions& Options() const { return options; }
 
     /// For a picture that changes. Main thread only.
@@ -33,15 +49,22 @@ public:
     int Revision() const { return revision; }
 
 private:
-    Bitmap bitmap;
+    mutable Bitmap bitmap;
     TextureOptions options;
+    Repaint repaint;
+    bool canLetGo;
+    IVec2 fixedSize;
     int revision = 0;
+    mutable bool hasPixels;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
 inline TexturePtr MakeTexture(Bitmap bitmap, TextureOptions options = {}) {
     return std::make_shared<Texture>(std::move(bitmap), options);
+}
+inline TexturePtr MakeTexture(IVec2 size, TextureOptions options, Repaint repaint) {
+    return std::make_shared<Texture>(size, options, std::move(repaint));
 }
 
 /// A texture for a `Camera` to draw into.

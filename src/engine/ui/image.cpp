@@ -31,10 +31,24 @@ SpritePtr MakeSprite(TexturePtr texture, Vec4 border) {
     return texture ? std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .border = border}) : nullptr;
 }
 
+namespace {
+
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+}
+
+}  // namespace
+
 SpritePtr MakeSprite(Bitmap bitmap, Vec4 border) {
-    const bool isOpaque = std::ranges::all_of(bitmap.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+    const bool isOpaque = IsOpaque(bitmap);
     const TexturePtr texture = MakeTexture(std::move(bitmap), {.wrap = Wrap::Clamp});
     return std::make_shared<Sprite>(Sprite{.texture = texture, .border = border, .isOpaque = isOpaque});
+}
+
+SpritePtr MakeSprite(const Bitmap& bitmap, Repaint repaint) {
+    const TexturePtr texture =
+        MakeTexture({bitmap.Width(), bitmap.Height()}, {.wrap = Wrap::Clamp}, std::move(repaint));
+    return std::make_shared<Sprite>(Sprite{.texture = texture, .isOpaque = IsOpaque(bitmap)});
 }
 
 Rect Image::PictureRect(const GraphicPainter& painter) const {

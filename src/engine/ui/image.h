@@ -25,6 +25,9 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// Also for a camera's texture or a download. No texture gives no sprite.
 SpritePtr MakeSprite(TexturePtr texture, Vec4 border = Vec4{0});
 SpritePtr MakeSprite(Bitmap bitmap, Vec4 border = Vec4{0});
+/// For a large picture that may wait long to be shown: it is painted again when it is drawn, and it holds no pixels
+/// until then nor once they are on the graphics card.
+SpritePtr MakeSprite(const Bitmap& bitmap, Repaint repaint);
 
 /// How an image gives way as its `fillAmount` falls.
 enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };

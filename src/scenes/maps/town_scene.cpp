@@ -169,7 +169,7 @@ SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulli
     progress = 0.5f;
     Bitmap streetMap =
         textures ? std::move(textures->streetMap) : art::PaintTownPicture(layout, town->network, prepared->art);
-    town->picture = MakeTexture(std::move(streetMap), {.wrap = Wrap::Clamp});
+    town->picture = MakeTexture(std::move(streetMap), {.wrap = Wrap::Clamp, .keepsPixels = false});
     town->pictureArea = art::TownPictureArea(layout);
     PrepareEnvironment();
     progress = 0.7f;

@@ -16,7 +16,10 @@ void AddName(SceneObject& screen) {
 
 }  // namespace
 
-void PrepareTitleScreen() { IslandRoad(); }
+void PrepareTitleScreen() {
+    // Nothing is drawn while the devices open, so the first screen's picture may be painted here and not on its frame.
+    (void)IslandRoad()->texture->Pixels();
+}
 
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {
     SceneObject& screen = ui::Backdrop(parent, std::move(name));

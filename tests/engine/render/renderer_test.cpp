@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/tools/mesh_builder.h"
+#include "engine/core/scenes.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/overlay.h"
@@ -30,6 +31,15 @@ protected:
     }
 
     static Material Plain(Color color) { return {.shader = shaders::kUnlit, .color = color}; }
+    /// Which drops from the card the textures that the last drawing did without.
+    void LetANewSceneCome() {
+        TakeScreenshot();
+        window.isDrawing = true;
+        Scenes::SetBuildList({{"Next", [](Scene&) {}}});
+        Scenes::Load("Next", LoadMode::Additive);
+        engine.Step();
+        window.isDrawing = false;
+    }
     static Color32 At(int x, int y) { return TakeScreenshot().At(x, y); }
     static Color32 Middle() { return At(kSide / 2, kSide / 2); }
 
@@ -161,6 +171,45 @@ TEST_F(Picture, AssetsLeaveTheCardWhenTheyDieAndMayOutliveTheEngine) {
     LookFrom({0, 10, -1}, {0, 0, 0});
     AddModel(CreateObject("Again"), kept);
     EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, ATextureThatLetsGoOfItsPixelsStaysOnTheCardWhileAnotherSceneComes) {
+    const TexturePtr kept = MakeTexture(Bitmap(2, 2, kRed));
+    const TexturePtr given = MakeTexture(Bitmap(2, 2, kGreen), {.keepsPixels = false});
+    MeshRenderer& first = Floor({.shader = shaders::kUnlit, .texture = kept}, 500, 1);
+    MeshRenderer& second = Floor({.shader = shaders::kUnlit, .texture = given});
+    EXPECT_EQ(Middle(), Pack(kRed));
+    first.Owner().SetActive(false);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_TRUE(given->IsOnlyOnTheCard());
+    EXPECT_EQ(given->Size(), IVec2(2, 2));
+    EXPECT_FALSE(kept->IsOnlyOnTheCard());
+
+    second.Owner().SetActive(false);
+    LetANewSceneCome();
+    second.Owner().SetActive(true);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, ATexturePaintedOnDemandIsPaintedWhenDrawnAndAgainOnlyOnceTheCardHasDroppedIt) {
+    int paintings = 0;
+    const TexturePtr texture = MakeTexture({2, 2}, {}, [&] {
+        ++paintings;
+        return Bitmap(2, 2, kGreen);
+    });
+    MeshRenderer& floor = Floor({.shader = shaders::kUnlit, .texture = texture});
+    EXPECT_EQ(texture->Size(), IVec2(2, 2));
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_FALSE(texture->IsOnlyOnTheCard());
+
+    floor.Owner().SetActive(false);
+    LetANewSceneCome();
+    floor.Owner().SetActive(true);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {

@@ -39,12 +39,12 @@ MaterialPtr Shining(const MaterialPtr& day, TexturePtr lights, float strength) {
 TownMaterials PaintTownMaterials(Bitmap signs) {
     WallAtlas walls = PaintWallAtlas();
     SceneryMaterials day = NatureMaterials();
-    day[Finish::Walls] = MakeMaterial({.name = "Walls", .texture = MakeTexture(std::move(walls.day))});
-    day[Finish::Signs] = MakeMaterial({.name = "Signs", .texture = MakeTexture(std::move(signs))});
-    day[Finish::Asphalt] = MakeMaterial({.name = "Asphalt", .texture = MakeTexture(AsphaltTexture())});
-    day[Finish::Paving] = MakeMaterial({.name = "Paving", .texture = MakeTexture(PavingTexture())});
+    day[Finish::Walls] = MakeMaterial({.name = "Walls", .texture = MakeTexture(std::move(walls.day), kTownTexture)});
+    day[Finish::Signs] = MakeMaterial({.name = "Signs", .texture = MakeTexture(std::move(signs), kTownTexture)});
+    day[Finish::Asphalt] = MakeMaterial({.name = "Asphalt", .texture = MakeTexture(AsphaltTexture(), kTownTexture)});
+    day[Finish::Paving] = MakeMaterial({.name = "Paving", .texture = MakeTexture(PavingTexture(), kTownTexture)});
     day[Finish::Markings] = MakeMaterial({.name = "Markings", .decalLevel = 1});
-    return {day, Shining(day[Finish::Walls], MakeTexture(std::move(walls.lights)), 0.95f),
+    return {day, Shining(day[Finish::Walls], MakeTexture(std::move(walls.lights), kTownTexture), 0.95f),
             Shining(day[Finish::Signs], day[Finish::Signs]->texture, 0.65f)};
 }
 

@@ -11,6 +11,9 @@ inline constexpr float kPavingTile = 4;
 /// The paving's texture runs across the pavement; up to here it shows the striped kerb.
 inline constexpr float kKerbU = 0.125f;
 
+/// A map's own textures die with its scene, so once on the graphics card they need no copy in memory.
+inline constexpr TextureOptions kTownTexture{.keepsPixels = false};
+
 struct TownMaterials {
     SceneryMaterials day;
     MaterialPtr nightWalls;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
+#include <malloc.h>
+
 #include "engine/core/strings.h"
 
 namespace busline::gl {
@@ -28,6 +30,7 @@ void Gpu::Bind(const TexturePtr& texture, Unit unit, Sampling sampling) {
     Image& image = images.Of(texture, *texture);
     image.Follow(*texture);
     image.Bind(unit, sampling);
+    hasLetGoOfPixels |= texture->LetGoOfPixels();
 }
 
 void Gpu::DrawInto(const TexturePtr& texture) {
@@ -53,6 +56,10 @@ void Gpu::Count(int triangles) {
 }
 
 void Gpu::DropUnused() {
+#ifdef __GLIBC__
+    // A picture is painted on a worker, whose heap keeps what is freed unless asked to give it back.
+    if (std::exchange(hasLetGoOfPixels, false)) malloc_trim(0);
+#endif
     targets.DropUnused();
     meshes.DropIdle(kDrawingsAMeshIsKept);
     stats.meshes = meshes.DropUnused();
@@ -61,7 +68,7 @@ void Gpu::DropUnused() {
 
 void Gpu::DropIdleTextures() {
     // What a camera has drawn exists nowhere else.
-    if (targets.IsEmpty()) images.DropIdle(1);
+    if (targets.IsEmpty()) images.DropIdle(1, [](const Texture& texture) { return !texture.IsOnlyOnTheCard(); });
 }
 
 }  // namespace busline::gl

@@ -32,9 +32,17 @@ public:
         return static_cast<int>(entries.size());
     }
 
-    /// Drops what none of the last so many drawings used. It is made again if it is ever needed.
+    /// Drops what none of the last so many drawings used and `canMakeAgain`. It is made again if it is ever needed.
+    template <class CanMakeAgain>
+    void DropIdle(int drawings, CanMakeAgain canMakeAgain) {
+        std::erase_if(entries, [&](const auto& entry) {
+            if (entry.second.lastUsed >= drawing - drawings) return false;
+            const auto asset = entry.second.asset.lock();
+            return !asset || canMakeAgain(*asset);
+        });
+    }
     void DropIdle(int drawings) {
-        std::erase_if(entries, [&](const auto& entry) { return entry.second.lastUsed < drawing - drawings; });
+        DropIdle(drawings, [](const Asset&) { return true; });
     }
 
     bool IsEmpty() const { return entries.empty(); }
@@ -70,6 +78,7 @@ public:
 
 private:
     bool isSoftware;
+    bool hasLetGoOfPixels = false;
     int trianglesQueued = 0;
     std::map<Variant, Program> programs;
     const Program* inUse = nullptr;

@@ -77,6 +77,7 @@ void Image::Allocate(const Texture& texture) {
 
 void Image::Upload(const Texture& texture) {
     revision = texture.Revision();
+    if (texture.IsOnlyOnTheCard()) return;  // Only a new window asks again, and it gets the texture undefined.
     glBindTexture(GL_TEXTURE_2D, handle);
     for (int top = 0; top < size.y; top += kStripRows) {
         const int count = std::min(kStripRows, size.y - top);
