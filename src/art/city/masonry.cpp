@@ -11,11 +11,6 @@ constexpr float kShadeAtGround = 0.78f;
 constexpr float kRoofTileWidth = 2.6f;
 constexpr Color kSoffit = Hex(0x8C7C70);
 
-/// From the front left, in the order that makes each pair the left and right end of a wall.
-std::array<Vec2, 5> Outline(Rect plan) {
-    return {plan.min, Vec2{plan.max.x, plan.min.y}, plan.max, Vec2{plan.min.x, plan.max.y}, plan.min};
-}
-
 /// Rises from the eave towards +z, narrowing by `hip` at each end. The texture is cropped, not squeezed.
 void AddSlope(MeshBuilder& mesh, float halfLength, float run, float hip, const Roof& roof) {
     const Rect uv = StripUv(roof.strip, 0, 1 / kRoofTileWidth);
@@ -31,6 +26,10 @@ void AddSlope(MeshBuilder& mesh, float halfLength, float run, float hip, const R
 }
 
 }  // namespace
+
+std::array<Vec2, 5> Outline(Rect plan) {
+    return {plan.min, Vec2{plan.max.x, plan.min.y}, plan.max, Vec2{plan.min.x, plan.max.y}, plan.min};
+}
 
 MeshBuilder& Painted(Prop& prop, Color color, Detail detail) {
     return prop.Mesh(Finish::Walls, detail).Paint(color).Uv(EmblemUv(Emblem::Plain));

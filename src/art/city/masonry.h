@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "art/city/textures/wall_atlas.h"
 #include "art/scenery/prop.h"
 
@@ -15,6 +17,10 @@ inline constexpr Color kBrass = Hex(0xF0C040);
 inline constexpr Color kLampLight = Hex(0xFFC880);
 /// Walls reach this far into the ground, so that none floats on a slope.
 inline constexpr float kFooting = 1.5f;
+
+/// The corners of a plan from its front left, back to the first, so that each pair is the left and right end of a
+/// wall that faces out.
+std::array<Vec2, 5> Outline(Rect plan);
 
 /// The prop's mesh, set to paint in one flat colour. `Trim` is for small things that only show from near.
 MeshBuilder& Painted(Prop& prop, Color color, Detail detail = Detail::Always);

@@ -20,8 +20,8 @@ void AddDeck(Prop& prop, Rect inner, float deck) {
     }
     AddFloor(mesh, middle, deck);
     const Vec2 uv = EmblemUv(Emblem::Plain).Center();
-    const Vec2 outer[]{inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}};
-    const Vec2 within[]{middle.min, {middle.max.x, middle.min.y}, middle.max, {middle.min.x, middle.max.y}};
+    const auto outer = Outline(inner);
+    const auto within = Outline(middle);
     const auto first = static_cast<uint32_t>(mesh.VertexCount());
     for (size_t i = 0; i < 4; ++i) {
         mesh.AddVertex(FromPlan(outer[i], deck), kUp, uv, kFoot);
@@ -89,8 +89,9 @@ void AddRoofTerrace(Prop& prop, Rect plan, float height, Color color, Rng& rng) 
     const Strip strip = rng.Chance(0.35f) ? Strip::Railing : Strip::Plaster;
     const Rect inner = Grown(plan, -kParapet);
     AddWalls(prop, plan, {strip, color, height, top, 1.8f});
-    const Vec2 corners[]{inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}, inner.min};
-    for (size_t i = 1; i < std::size(corners); ++i) {
+    // The parapet's inner faces: the outline walked backwards faces in.
+    const auto corners = Outline(inner);
+    for (size_t i = 1; i < corners.size(); ++i) {
         AddWall(prop, corners[i], corners[i - 1], {strip, color.Shaded(0.8f), deck, top, 1.8f});
     }
     MeshBuilder& coping = Painted(prop, kWhitewash);
