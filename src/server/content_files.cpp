@@ -1,6 +1,7 @@
 #include "server/content_files.h"
 
 #include <fstream>
+#include <optional>
 
 namespace busline::server {
 namespace {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <span>
 #include <thread>
 
 #include "engine/net/http.h"

@@ -1,5 +1,6 @@
 #include "support/captured_log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/strings.h"

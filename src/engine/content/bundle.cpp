@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
+#include <array>
+
 #include "engine/core/strings.h"
 
 namespace busline {

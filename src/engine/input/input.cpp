@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <optional>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"

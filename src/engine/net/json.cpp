@@ -1,5 +1,7 @@
 #include "engine/net/json.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"

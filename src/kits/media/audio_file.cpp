@@ -1,5 +1,6 @@
 #include "kits/media/audio_file.h"
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 

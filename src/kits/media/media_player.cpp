@@ -1,5 +1,7 @@
 #include "kits/media/media_player.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_stream.h"
 #include "engine/core/background.h"
 #include "kits/media/audio_file.h"

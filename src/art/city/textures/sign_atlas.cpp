@@ -1,6 +1,7 @@
 #include "art/city/textures/sign_atlas.h"
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 #include "art/tools/painter.h"

@@ -1,5 +1,7 @@
 #include "game/shell/chunks/chunk_authoring.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/mesh_renderer.h"
