@@ -6,6 +6,7 @@
 #include "game/shell/boot/play_request.h"
 #include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/levels/level_switch.h"
+#include "game/shell/localization.h"
 #include "game/shell/material_shader_refresh.h"
 
 namespace busline {
@@ -27,7 +28,16 @@ void LogState() {
     for (int index = 0; const Scene* scene : Scenes::All()) Log::Info("  [{}] {}", index++, scene->Name());
 }
 
-std::string LoadingStatus(std::string_view sceneName) { return fmt::format("Loading {}...", sceneName); }
+/// The map as the menu's cards call it, not by the name of its scene.
+std::string LoadingStatus(std::string_view sceneName) {
+    static constexpr std::pair<std::string_view, const char*> kTitles[] = {{kCityMap, "CITY_MAP1"},
+                                                                           {kCoastMap, "CITY_ROZUZORU"},
+                                                                           {kRozuzoruMap, "CITY_GREATER_ROZUZORU"},
+                                                                           {kOffroadMap, "MODE_OFFROAD"}};
+    const auto* title = std::ranges::find(kTitles, sceneName, &std::pair<std::string_view, const char*>::first);
+    const std::string name = title == std::end(kTitles) ? std::string(sceneName) : Localized(title->second);
+    return fmt::format(fmt::runtime(LocalizedOr("BOOT_LOADING", "Loading {0}...")), name);
+}
 
 }  // namespace
 
