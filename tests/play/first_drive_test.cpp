@@ -69,6 +69,12 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
     CareerDriver career(play);
     ASSERT_TRUE(career.PullIn());
     ASSERT_TRUE(career.WaitFor(State::DrivingToEnd));
+    play.Run(1);
+    EXPECT_TRUE(IsShown(Localized("FIRST_PASSENGERS")));
+    EXPECT_FALSE(CanClick("Accelerator"));
+    player.look("passengers");
+    ASSERT_TRUE(play.RunUntil([] { return CanClick("Accelerator"); }, 6));
+    EXPECT_FALSE(FindVisible("FirstPassengers"));
     const Pose end = CareerDriver::Manager().GetCurrentEndPoint()->WorldPose();
     ASSERT_TRUE(career.driver.FollowUntil(career.network.Drive(Driver::Bus().WorldPose(), end),
                                           [] { return IsShown(Localized("FAREWELL_TITLE")); }));
