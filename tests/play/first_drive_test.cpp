@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "game/bus/controls/control_mode_selector.h"
@@ -121,6 +122,28 @@ INSTANTIATE_TEST_SUITE_P(Editions, FirstRun,
                                          Edition{kEnglish, {2400, 1080}, Tilt},
                                          Edition{kSinhala, {2400, 1080}, Buttons}),
                          [](const auto& test) { return test.param.Name(); });
+
+TEST(FirstDrive, APageThatCannotBeOpenedFromTheTermsSaysSo) {
+    for (const Edition& edition :
+         {Edition{kEnglish, {1280, 720}}, Edition{kSinhala, {1280, 720}}, Edition{kEnglish, {1024, 768}},
+          Edition{kSinhala, {1024, 768}}, Edition{kEnglish, {2400, 1080}}, Edition{kSinhala, {2400, 1080}}}) {
+        SCOPED_TRACE(edition.Name());
+        PlaySession play({.size = edition.size});
+        ASSERT_TRUE(play.WaitForBoot());
+        ASSERT_TRUE(play.ui.ClickWhenReady("Language_" + edition.language));
+        play.Run(0.5f);
+        Device::Get().browser = [](const std::string&) {
+            const Operation<> opened;
+            opened.Fail("no browser");
+            return opened;
+        };
+        play.ui.Click("TERMS_READ_TERMS");
+        play.Run(0.5f);
+        EXPECT_TRUE(IsShown(Localized("LINK_FAILED")));
+        EXPECT_TRUE(CanClick("TERMS_ACCEPT"));
+        play.Shot(fmt::format("terms-link-failed-{}", edition.Name()));
+    }
+}
 
 TEST(FirstDrive, StandingInTheFirstBayMidTutorialStartsNoBoardingAndAStrayBusIsBroughtBack) {
     PlaySession play;
