@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "game/bus/controls/control_mode_selector.h"
 #include "game/menus/onboarding/first_run.h"
 #include "game/shell/localization.h"
@@ -26,6 +28,24 @@ struct Edition {
 
 class FirstRun : public testing::TestWithParam<Edition> {};
 
+/// The hand of the gears' step rests on no button but the one it points at. Its drawing fills the middle of its
+/// rectangle, which is what is sampled.
+void ExpectGearHandOverDriveAlone() {
+    SceneObject* hand = FindVisible("GearHand");
+    ASSERT_TRUE(hand);
+    SceneObject& drawing = hand->GetInChildren<Image>()->Owner();
+    const Rect local = RectOf(drawing).LocalRect();
+    for (const char* other : {"Wipers", "Horn", "Lights", "Engine", "Brake", "Accelerator", "Reverse"}) {
+        const Rect button = RectOf(*FindNamed(other)).ScreenRect();
+        for (float u = 0.2f; u <= 0.8f; u += 0.1f) {
+            for (float v = 0.2f; v <= 0.9f; v += 0.1f) {
+                const Vec3 point = drawing.TransformPoint(Vec3{local.min + local.Size() * Vec2{u, v}, 0});
+                EXPECT_FALSE(button.Contains(Vec2{point})) << other << " at " << u << ", " << v;
+            }
+        }
+    }
+}
+
 TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
     const Edition& edition = GetParam();
     PlaySession play({.size = edition.size});
@@ -33,7 +53,10 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
         kControlMode.Set(static_cast<int>(edition.steering));
     }
     Newcomer player(play);
-    player.look = [&](const std::string& screen) { play.Shot(fmt::format("first-{}-{}", edition.Name(), screen)); };
+    player.look = [&](const std::string& screen) {
+        play.Shot(fmt::format("first-{}-{}", edition.Name(), screen));
+        if (screen == "step5") ExpectGearHandOverDriveAlone();
+    };
 
     ASSERT_NO_FATAL_FAILURE(player.GetIn(edition.language));
     EXPECT_EQ(kLanguage.Get(), edition.language);
@@ -47,6 +70,12 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToACareerDrive) {
     CareerDriver career(play);
     ASSERT_TRUE(career.PullIn());
     ASSERT_TRUE(career.WaitFor(State::DrivingToEnd));
+    play.Run(1);
+    EXPECT_TRUE(IsShown(Localized("FIRST_PASSENGERS")));
+    EXPECT_FALSE(CanClick("Accelerator"));
+    player.look("passengers");
+    ASSERT_TRUE(play.RunUntil([] { return CanClick("Accelerator"); }, 6));
+    EXPECT_FALSE(FindVisible("FirstPassengers"));
     const Pose end = CareerDriver::Manager().GetCurrentEndPoint()->WorldPose();
     ASSERT_TRUE(career.driver.FollowUntil(career.network.Drive(Driver::Bus().WorldPose(), end),
                                           [] { return IsShown(Localized("FAREWELL_TITLE")); }));
@@ -94,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(Editions, FirstRun,
                                          Edition{kSinhala, {2400, 1080}, Buttons}),
                          [](const auto& test) { return test.param.Name(); });
 
+TEST(FirstDrive, APageThatCannotBeOpenedFromTheTermsSaysSo) {
+    for (const Edition& edition :
+         {Edition{kEnglish, {1280, 720}}, Edition{kSinhala, {1280, 720}}, Edition{kEnglish, {1024, 768}},
+          Edition{kSinhala, {1024, 768}}, Edition{kEnglish, {2400, 1080}}, Edition{kSinhala, {2400, 1080}}}) {
+        SCOPED_TRACE(edition.Name());
+        PlaySession play({.size = edition.size});
+        ASSERT_TRUE(play.WaitForBoot());
+        ASSERT_TRUE(play.ui.ClickWhenReady("Language_" + edition.language));
+        play.Run(0.5f);
+        Device::Get().browser = [](const std::string&) {
+            const Operation<> opened;
+            opened.Fail("no browser");
+            return opened;
+        };
+        play.ui.Click("TERMS_READ_TERMS");
+        play.Run(0.5f);
+        EXPECT_TRUE(IsShown(Localized("LINK_FAILED")));
+        EXPECT_TRUE(CanClick("TERMS_ACCEPT"));
+        play.Shot(fmt::format("terms-link-failed-{}", edition.Name()));
+    }
+}
+
 TEST(FirstDrive, StandingInTheFirstBayMidTutorialStartsNoBoardingAndAStrayBusIsBroughtBack) {
     PlaySession play;
     Newcomer player(play);
@@ -116,13 +167,12 @@ TEST(FirstDrive, StandingInTheFirstBayMidTutorialStartsNoBoardingAndAStrayBusIsB
     EXPECT_TRUE(career.PullIn());
 }
 
-TEST(FirstDrive, ATutorialThatTiresOfWaitingStaysBehindTheTerms) {
+TEST(FirstDrive, TheLessonsWaitBehindTheTermsForTheEngineAndNoHintCoversThem) {
     PlaySession play;
     ASSERT_TRUE(play.WaitForBoot());
     ASSERT_TRUE(play.ui.ClickWhenReady("Language_si"));
     play.frameTime = 0.05f;
-    ASSERT_TRUE(play.RunUntil([&] { return play.log.Has("Timeout waiting for engine start"); }, 90));
-    play.Run(1);
+    play.Run(150);
     EXPECT_FALSE(FindVisible("TutorialCard"));
 
     play.ui.PressKey(Key::Escape);
@@ -130,10 +180,19 @@ TEST(FirstDrive, ATutorialThatTiresOfWaitingStaysBehindTheTerms) {
     play.ui.Click("Language_en");
     play.Run(0.2f);
     play.ui.PressKey(Key::Enter);
-    play.Run(0.2f);
+    play.Run(5);
+    EXPECT_FALSE(FindVisible("TutorialCard"));
+    EXPECT_TRUE(FindVisible("EngineHand"));
+
+    play.ui.PressKey(Key::E);
+    play.Run(2);
     EXPECT_TRUE(IsShown("Welcome to your bus!"));
     EXPECT_TRUE(CanClick("Continue"));
-    EXPECT_TRUE(CanClick("Engine"));
+    EXPECT_FALSE(FindVisible("EngineHand"));
+    play.ui.Click("Continue");
+    ASSERT_TRUE(play.RunUntil([] { return IsShown("2/6"); }));
+    play.Run(3);
+    EXPECT_FALSE(IsShown("Great! You're accelerating!"));
 }
 
 TEST(FirstDrive, ThePausePanelCanChangeTheSteeringOrRestartMidTutorial) {

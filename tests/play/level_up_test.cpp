@@ -87,6 +87,35 @@ TEST(LevelUp, QuittingDuringALiveCelebrationNeitherLosesNorRepeatsItsBonus) {
     }
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(LevelUp, TheChestStaysOnTheCardAndOffTheMenusButtonsInEveryShape) {
+    for (const std::string language : {kEnglish, kSinhala}) {
+        for (const IVec2 size : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", language, size.x, size.y));
+            PlayOptions options = InTheMenu({{"Language", language}});
+            options.size = size;
+            PlaySession play(options);
+            ASSERT_TRUE(play.WaitForScene(kMenuScene));
+            play.Run(2);
+            LevelSystem::Instance()->AddXP(125);
+            play.Run(6);
+            play.Shot(fmt::format("level-up-chest-{}-{}x{}", language, size.x, size.y));
+
+            SceneObject* card = FindVisible("LevelUpCard");
+            ASSERT_TRUE(card);
+            const Rect chest = RectOf(*card->FindChild("Chest")).ScreenRect();
+            const Rect plaque = RectOf(*card->FindChild("Card")).ScreenRect();
+            EXPECT_TRUE(plaque.Contains(chest.min) && plaque.Contains(chest.max));
+            for (const char* button : {"MENU_GARAGE", "MENU_LEADERBOARD", "MENU_SETTINGS", "MENU_PLAY"}) {
+                EXPECT_FALSE(Overlap(chest, RectOf(*FindNamed(button)).ScreenRect())) << button;
+            }
+        }
+    }
+}
+
 TEST(LevelUp, WaitsUntilThePlayerIsBackOnTheMainPanel) {
     PlaySession play(InTheMenu({{"level", 2}}));
     ASSERT_TRUE(play.WaitForScene(kMenuScene));

@@ -73,7 +73,7 @@ TEST(Offroad, IsDownloadedDrivenPaidOnceAndKept) {
     EXPECT_LT(std::abs(Driver::Car().Speed()), 1);
     const HillRoad road(OffroadLayout());
     EXPECT_GT(Distance(Driver::Bus().Position(), road.center.Points().back()), 10);
-    EXPECT_TRUE(IsShown("1500 coins") && IsShown("1000xp") && IsShown("Nuwara Eliya"));
+    EXPECT_TRUE(IsShown("1500 coins") && IsShown("1000xp") && IsShown("Meedumala"));
     EXPECT_EQ(kCoins.Get(), kCoinsAtStart);
 
     play.ui.Click("ResultContinue");
@@ -116,17 +116,28 @@ TEST(Offroad, TheBarriersHoldTheBusWithoutSnaggingIt) {
     EXPECT_LT(road.center.DistanceTo(Driver::Bus().Position()), 0.5f);
 }
 
-TEST(Offroad, TheClockAndTheResultFitASquarishScreenInSinhala) {
-    PlaySession play({.saved = ReturningPlayer({{"Language", kSinhala}, {"coins", 1234567}}),
-                      .scene = kOffroadMap,
-                      .size = {1024, 768}});
-    ASSERT_TRUE(play.WaitForBoot());
-    play.Run(3);
-    play.Shot("offroad-sinhala");
-    FindFirst<OffroadEndTrigger>()->Test3Star();
-    play.Run(12);
-    play.Shot("offroad-result-sinhala");
-    EXPECT_TRUE(IsShown("නුවරඑළිය"));
+TEST(Offroad, TheClockTheResultAndTheAdFitEveryScreenAndNameTheMadeUpHills) {
+    for (const std::string language : {kEnglish, kSinhala}) {
+        for (const IVec2 size : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2400, 1080}}) {
+            const std::string edition = fmt::format("{}-{}x{}", language, size.x, size.y);
+            SCOPED_TRACE(edition);
+            PlaySession play({.saved = ReturningPlayer({{"Language", language}, {"coins", 1234567}}),
+                              .scene = kOffroadMap,
+                              .size = size});
+            ASSERT_TRUE(play.WaitForBoot());
+            play.Run(3);
+            play.Shot("offroad-" + edition);
+            FindFirst<OffroadEndTrigger>()->Test3Star();
+            play.Run(12);
+            play.Shot("offroad-result-" + edition);
+            EXPECT_TRUE(IsShown(Localized("OFFROAD_FROM")) && IsShown(Localized("OFFROAD_TO")));
+
+            ASSERT_TRUE(play.ui.ClickWhenReady("WatchAd"));
+            play.Run(1);
+            EXPECT_TRUE(IsShown(Localized("AD_TAGLINE")));
+            play.Shot("ad-card-" + edition);
+        }
+    }
 }
 
 TEST(Offroad, PlaysInRainAndAtNight) {

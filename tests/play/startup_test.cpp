@@ -28,6 +28,27 @@ TEST(Startup, ANewPlayerGoesFromTheEntrySceneIntoTheCity) {
     EXPECT_TRUE(LiveDataManager::Instance());
 }
 
+/// A tip of the loading screen is in the language that the player has, which is English before any is chosen.
+TEST(Startup, TheLoadingTipIsInThePlayersLanguage) {
+    const std::tuple<const char*, IVec2> kEditions[] = {{kEnglish, {1024, 768}},
+                                                        {kEnglish, {2400, 1080}},
+                                                        {kSinhala, {1280, 720}},
+                                                        {kSinhala, {1024, 768}},
+                                                        {kSinhala, {2400, 1080}}};
+    for (const auto& [language, size] : kEditions) {
+        SCOPED_TRACE(language);
+        PlaySession play(
+            {.saved = language == kEnglish ? SavedValues{} : SavedValues{{kLanguage.Name(), language}}, .size = size});
+        ASSERT_TRUE(play.WaitForScene(kLoadingScene));
+        play.Run(1);
+        const auto isTip = [&](int number) {
+            return IsShown(LocalizedIn(language, fmt::format("LOADING_TIP_{}", number)));
+        };
+        EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6}, isTip));
+        play.Shot(fmt::format("loading-{}-{}x{}", language, size.x, size.y));
+    }
+}
+
 TEST(Startup, OnlyTheFirstLaunchChoosesTheQuality) {
     PlaySession play;
     play.Step();

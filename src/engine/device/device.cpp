@@ -39,13 +39,17 @@ void Device::RequestPermission(std::string permission) {
     permissionRequests.push_back(std::move(permission));
 }
 
-bool Device::OpenUrl(const std::string& url) {
+Operation<> Device::OpenUrl(const std::string& url) {
+    const Operation<> refused;
     if (!IsWebAddress(url)) {
         Log::Warning("[Device] Not a web address, so it is not opened: {}", url);
-        return false;
+        refused.Fail("not a web address");
+        return refused;
     }
     openedUrls.push_back(url);
-    return !browser || browser(url);
+    if (browser) return browser(url);
+    refused.Succeed();
+    return refused;
 }
 
 }  // namespace busline

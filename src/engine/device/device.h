@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
+#include "engine/core/operation.h"
 
 namespace busline {
 
@@ -73,11 +74,12 @@ public:
     /// Whether a request is granted at once. Cleared, requests go unanswered until `GrantPermission`.
     bool grantsPermissions = true;
 
-    /// Shows an http or https address in the browser; anything else is refused with a warning.
-    bool OpenUrl(const std::string& url);
+    /// Shows an http or https address in the browser; anything else is refused with a warning. It fails at once for
+    /// a refused address, and later when the browser does not come up.
+    Operation<> OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
-    /// A window on a display puts the real browser here.
-    std::function<bool(const std::string& url)> browser;
+    /// A window on a display puts the real browser here. Without one, an address counts as opened.
+    std::function<Operation<>(const std::string& url)> browser;
 
 private:
     std::vector<VibrationPattern> vibrations;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/device/browser.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/device/sdl_input.h"
@@ -114,7 +115,8 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
     float dotsPerInch = 0;
     if (SDL_GetDisplayDPI(0, &dotsPerInch, nullptr, nullptr) == 0 && dotsPerInch > 0) screen->dotsPerInch = dotsPerInch;
     OpenAccelerometer();
-    Device::Get().browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    // Not SDL's opener: it leaves its helper process for the system to reap, and reports success without a browser.
+    Device::Get().browser = OpenInBrowser;
 }
 
 Window::~Window() = default;

@@ -23,8 +23,8 @@ OffroadEndTrigger& AddOffroadRun(Scene& scene, const Pose& finishLine, Vec3 gate
     AddTriggerAround(line, gateSize, {0, gateSize.y / 2, gateSize.z / 2});
     auto& finish = line.Add<OffroadEndTrigger>();
     finish.summaryUI = summary;
-    finish.startPoint = Localized("OFFROAD_HATTON");
-    finish.endPoint = Localized("OFFROAD_NUWARA_ELIYA");
+    finish.startPoint = Localized("OFFROAD_FROM");
+    finish.endPoint = Localized("OFFROAD_TO");
     return finish;
 }
 

@@ -1,4 +1,5 @@
 #include "game/effects/motion.h"
+#include "game/menus/onboarding/first_pickup.h"
 #include "game/menus/onboarding/first_run.h"
 #include "game/menus/onboarding/first_time_onboarding_trigger.h"
 #include "game/menus/onboarding/practice_ground.h"
@@ -15,9 +16,20 @@ constexpr float kBeforeLastStop = 72;
 constexpr Vec3 kVolume{20, 12, 4};
 constexpr fx::PopIn kFarewellPop{.scale = {{1, 0.45f, Ease::OutBack}}, .fadeTime = 0.25f};
 
-SceneObject& AddFarewell(Scene& scene) {
-    auto canvas = ui::Canvas(scene, "Farewell Canvas", onboarding::kSortOrder);
-    canvas->receivesTouches = false;
+/// Under the top row and the route's notices, while the controls are away.
+SceneObject& AddFirstPassengers(SceneObject& canvas) {
+    auto card = ui::Panel(canvas, {.size = {880, 0}, .padding = ui::kGap, .gap = 16})
+                    .Named("FirstPassengers")
+                    .At(ui::kCenter, {0, 120})
+                    .Hidden();
+    auto title = ui::Row(card, {.gap = 16});
+    ui::Icon(title, "directions_bus", 48, ui::kGold);
+    ui::Title(title, "FIRST_PASSENGERS").Tint(ui::kGold).OneLine();
+    ui::Body(card, "FIRST_PASSENGERS_HINT");
+    return card;
+}
+
+SceneObject& AddFarewell(SceneObject& canvas) {
     auto farewell = ui::Node(canvas, "Farewell").At(ui::kTop, {0, 264}).Hidden();
     auto words = ui::Pill(farewell).Height(80).At(ui::kCenter, {0, -128});
     ui::Icon(words, "card_giftcard", 48, ui::kGold);
@@ -27,14 +39,21 @@ SceneObject& AddFarewell(Scene& scene) {
 }
 
 SceneObject& AddTrigger(Scene& scene, const Town& town) {
+    auto canvas = ui::Canvas(scene, "Farewell Canvas", onboarding::kSortOrder);
+    canvas->receivesTouches = false;
+
     const auto stop = [&](size_t place) { return town.network.StopNamed(town.layout.chain[place]).pose; };
     const art::Path route = town.network.Drive(stop(0), stop(1));
     const Pose pose = route.PoseAt(route.Length() - kBeforeLastStop);
 
     SceneObject& object = scene.Create("FirstTimeOnboardingTrigger", pose.position, pose.rotation);
     AddTriggerAround(object, kVolume);
-    SceneObject& farewell = AddFarewell(scene);
-    object.Add<FirstTimeOnboardingTrigger>().Reached.Add(&farewell, [&farewell] { Play(kFarewellPop, &farewell); });
+    SceneObject& farewell = AddFarewell(canvas);
+    auto& trigger = object.Add<FirstTimeOnboardingTrigger>();
+    trigger.Reached.Add(&farewell, [&farewell] { Play(kFarewellPop, &farewell); });
+    trigger.passengersObject = AddFirstPassengers(canvas);
+    object.Add<CardAnimator>().card = trigger.passengersObject;
+    object.Add<FirstPickupCue>().trigger = trigger;
     return object;
 }
 

@@ -50,6 +50,7 @@ SceneObject& AddTermsPanel(SceneObject& layer, FirstTimePlayerObjectControl& pan
     ui::Caption(panel, "TERMS_CONSENT");
     ui::ButtonRow(panel, {{"TERMS_READ_TERMS", links, &OpenButtonLinks::OpenTermsLink, ui::Normal, "open_in_new"},
                           {"TERMS_READ_PRIVACY", links, &OpenButtonLinks::OpenPrivacyLink, ui::Normal, "open_in_new"}});
+    links.failureText = ui::Caption(panel, "LINK_FAILED").Tint(ui::kRed).Hidden();
 
     auto actions = ui::Row(panel);
     ui::Button(actions, "TERMS_LANGUAGE", "arrow_back").Keys({Key::Escape}).OnClick(panels, [&panels] {

@@ -11,6 +11,7 @@ using Mode = ControlModeSelector::Mode;
 constexpr Vec2 kHandSize{150, 200};
 constexpr Vec2 kFingertip{0.39f, 0.95f};  ///< Fractions of the drawing, in which the finger points up.
 constexpr float kHandAngle = 205;
+constexpr float kFlatterGearHand = 35;  ///< Degrees more than `kHandAngle`.
 
 /// Shown only while the player steers that way.
 SceneObject& AddModePage(SceneObject& parent, Mode mode) {
@@ -65,8 +66,10 @@ void AddStepHands(BusTutorialManager& tutorial, SceneObject& overlay) {
     tutorial.steeringHandAnimation = Over(overlay, *tutorial.steeringControl, "SteeringHand");
     AddSteeringHands(*tutorial.steeringHandAnimation);
 
+    // The wipers and the horn stand just above D, so this hand comes in flatter, between them and the brake.
     tutorial.gearHandAnimation = Over(overlay, *tutorial.gearDControl, "GearHand");
-    AddHand(*tutorial.gearHandAnimation, Tap, {-32, 52}).moveDistance = 16;
+    tutorial.gearHandAnimation->SetLocalEuler({0, 0, kFlatterGearHand});
+    AddHand(*tutorial.gearHandAnimation, Tap, {-17, 61}).moveDistance = 16;
 }
 
 }  // namespace busline::onboarding

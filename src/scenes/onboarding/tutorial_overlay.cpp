@@ -88,8 +88,8 @@ void AddCard(BusTutorialManager& tutorial, SceneObject& overlay) {
     tutorial.continueButtonText = next.Part<Label>();
 
     auto& fonts = card.Add<TutorialFontSwitcher>();
-    fonts.tutorialTexts = {tutorial.tutorialText, tutorial.stepCounterText};
-    fonts.alwaysEnglishTexts = {tutorial.titleText, tutorial.stepCounterNumberText};
+    fonts.tutorialTexts = {tutorial.tutorialText, tutorial.titleText, tutorial.stepCounterText};
+    fonts.alwaysEnglishTexts = {tutorial.stepCounterNumberText};
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kRaysTurnTime = 60;
 constexpr float kRaysSharpWidth = 640;  ///< Soft edges suit light, so a small picture is stretched.
-constexpr float kChestSize = 320;
 
 SpritePtr Drawing(const std::string& name, float width) { return art::SvgSprite("rewards/" + name, width); }
 
@@ -93,12 +92,11 @@ ObjectTemplate GlintBurst() {
     };
 }
 
-void AddChest(RewardPanel& panel, Vec2 coinsFrom, Vec2 chestAt) {
+void AddChest(RewardPanel& panel, Vec2 coinsFrom, Vec2 chestAt, float size) {
     SceneObject& root = *panel.panelRoot;
-    panel.emptyChestSprite = Drawing("chest_empty", kChestSize);
-    panel.filledChestSprite = Drawing("chest_full", kChestSize);
-    panel.chestImage =
-        ui::Picture(root, panel.emptyChestSprite, Vec2{kChestSize}).Named("Chest").At(ui::kCenter, chestAt);
+    panel.emptyChestSprite = Drawing("chest_empty", size);
+    panel.filledChestSprite = Drawing("chest_full", size);
+    panel.chestImage = ui::Picture(root, panel.emptyChestSprite, Vec2{size}).Named("Chest").At(ui::kCenter, chestAt);
     panel.coinPrefab = Coin(88);
     panel.coinSpawnPoint = ui::Node(root, "CoinSpawnPoint").At(ui::kCenter, coinsFrom);
     panel.coinTargetCorner = ui::Node(root, "CoinTarget").At(ui::kCenter, chestAt);

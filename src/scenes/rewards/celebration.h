@@ -26,6 +26,6 @@ ObjectTemplate Shine(Vec2 area);
 ObjectTemplate GlintBurst();
 
 /// Gives a panel its chest and the coins that fly there. Both places count from the centre of its `panelRoot`.
-void AddChest(RewardPanel& panel, Vec2 coinsFrom, Vec2 chestAt);
+void AddChest(RewardPanel& panel, Vec2 coinsFrom, Vec2 chestAt, float size = 320);
 
 }  // namespace busline::celebration

@@ -16,6 +16,8 @@ constexpr float kInnerWidth = 928;
 constexpr float kAvatarSize = 192;
 constexpr Vec2 kBonusSize{452, 104};
 constexpr Vec2 kCoinBonusPlace{-238, -204};
+constexpr Vec2 kChestPlace{-368, -336};
+constexpr float kChestSize = 160;
 
 void AddPlayer(LevelUpPanel& panel, SceneObject& card) {
     constexpr float kX = -296;
@@ -97,7 +99,8 @@ LevelUpPanel& BuildLevelUpCard(SceneObject& root) {
     panel.btnContinue = next.Size(400, 96).At(ui::kCenter, {0, -344}).Keys({Key::Enter, Key::Escape});
 
     AddSounds(panel);
-    celebration::AddChest(panel, kCardPlace + kCoinBonusPlace, {-728, -200});
+    // In the card's corner beside continue: beside the card it would stand on the menu's own buttons.
+    celebration::AddChest(panel, kCardPlace + kCoinBonusPlace, kCardPlace + kChestPlace, kChestSize);
     panel.chestFullBurstParticlePrefab = celebration::GlintBurst();
     AddConfetti(panel);
     return panel;

@@ -15,11 +15,12 @@ void BuildLoadingScene(Scene& scene) {
     const LoadingStrip strip = AddLoadingStrip(AddTitleScreen(ui::Canvas(scene, "LoadingCanvas")));
     strip.bar.SetEnabled(false);
     strip.percentage.Owner().SetActive(false);
-    strip.status.style.font = Font::Sinhala;
     strip.status.style.align = Align::Center;
 
     SceneObject& controller = scene.Create("LoadingManager");
-    controller.Add<LoadingManager>().fillImage = strip.fill;
+    auto& manager = controller.Add<LoadingManager>();
+    manager.fillImage = strip.fill;
+    manager.failureText = strip.status;
     controller.Add<StylishLoadingScreen>().tipText = strip.status;
 }
 

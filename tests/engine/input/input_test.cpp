@@ -63,9 +63,10 @@ TEST(Input, TheMouseIsNoFingerBesideRealOnesAndLosingFocusLetsGo) {
 TEST(Device, OpensOnlyWebAddresses) {
     TestEngine engine;
     for (const char* url : {"file:///etc/passwd", "javascript:x()", "--help", "", "http://a.example/\nb"}) {
-        EXPECT_FALSE(Device::Get().OpenUrl(url)) << url;
+        const Operation<> opened = Device::Get().OpenUrl(url);
+        EXPECT_TRUE(opened.IsDone() && !opened.Succeeded()) << url;
     }
-    EXPECT_TRUE(Device::Get().OpenUrl("HTTPS://a.example/b"));
+    EXPECT_TRUE(Device::Get().OpenUrl("HTTPS://a.example/b").Succeeded());
     EXPECT_EQ(Device::Get().OpenedUrls().size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/bus/player_tag.h"
+#include "game/menus/onboarding/first_pickup.h"
 #include "game/menus/onboarding/first_time_camera_intro.h"
 #include "game/menus/onboarding/first_time_engine_start_guide.h"
 #include "game/menus/onboarding/first_time_onboarding_trigger.h"
@@ -123,6 +124,26 @@ TEST(OnboardingTrigger, AnswersOnlyToANewPlayersBusAndOnlyOnce) {
     engine.Run(0.5f);
     EXPECT_EQ(kFromIntro.Get(), 1);
     EXPECT_EQ(engine.log.Count("Could not start loading 'Menu2'"), 1);
+}
+
+TEST(OnboardingTrigger, ThePassengerSceneTakesTheControlsAwayForFiveSecondsAndPlaysOnceAtATime) {
+    TestEngine engine;
+    SceneObject& controls = CreateObject("Controls");
+    auto& trigger = engine.Spawn<FirstTimeOnboardingTrigger>([](FirstTimeOnboardingTrigger& made) {
+        made.passengersObject = Hidden("Passengers");
+        made.Owner().Add<CardAnimator>().card = made.passengersObject;
+    });
+    trigger.playerController = controls;
+    trigger.Start(trigger.PlayAfterMission());
+    trigger.Start(trigger.PlayAfterMission());
+    engine.Run(1);
+    EXPECT_FALSE(controls.IsActive());
+    EXPECT_TRUE(trigger.passengersObject->IsActive());
+    EXPECT_EQ(trigger.passengersObject->LocalScale(), Vec3{1});
+    engine.Run(4.1f);
+    EXPECT_TRUE(controls.IsActive());
+    EXPECT_FALSE(trigger.passengersObject->IsActive());
+    EXPECT_FALSE(trigger.triggered);
 }
 
 TEST(MenuIntro, WelcomesOnlyAPlayerFromTheTriggerButAlwaysEndsTheFirstRun) {

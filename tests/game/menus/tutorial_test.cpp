@@ -34,6 +34,7 @@ protected:
             made.tutorialOverlayPanel = CreateObject("Overlay");
             made.continueButton = made.tutorialOverlayPanel->AddChild("Continue").Add<Button>();
             made.tutorialText = CreateObject("Text").Add<Label>();
+            made.titleText = CreateObject("Title").Add<Label>();
             made.positiveFeedbackText = CreateObject("Praise");
             change(made);
         });
@@ -155,9 +156,24 @@ TEST_F(Tutorial, TextsFollowTheLanguageAndFallBackToEnglish) {
     EXPECT_THAT(tutorial->tutorialText->text, testing::StartsWith("Welcome to your bus!\n\n"));
     Pass();
     EXPECT_EQ(tutorial->tutorialText->text, Localized("ACCELERATOR_ACTION"));
+    EXPECT_EQ(tutorial->titleText->text, "ACCELERATOR");
     languages.SetLanguage(kSinhala);
     engine.Step(2);
     EXPECT_EQ(tutorial->tutorialText->text, Localized("ACCELERATOR_INTRO"));
+    EXPECT_EQ(tutorial->titleText->text, "ඇක්සලරේටරය");
+    EXPECT_EQ(tutorial->titleText->style.font, languages.sinhalaFont);
+
+    // Every title is the same word in English as without the table, and has a Sinhala of its own.
+    for (int step = 3; step <= 6; ++step) {
+        Pass();
+        const std::string sinhala = tutorial->titleText->text;
+        languages.SetLanguage(kEnglish);
+        engine.Step();
+        EXPECT_EQ(tutorial->titleText->text, (std::array{"BRAKE", "STEERING", "GEARS", "OTHER CONTROLS"}[step - 3]));
+        EXPECT_NE(sinhala, tutorial->titleText->text);
+        languages.SetLanguage(kSinhala);
+        engine.Step();
+    }
 
     EXPECT_EQ(StepWord("Step {0}/{1}"), "Step");
     EXPECT_EQ(StepWord(" Step {0}"), " Step {0}");

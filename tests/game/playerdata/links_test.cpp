@@ -8,6 +8,7 @@
 #include "game/playerdata/links/online_settings.h"
 #include "game/playerdata/links/open_button_links.h"
 #include "game/playerdata/links/update_banner.h"
+#include "game/shell/localization.h"
 #include "game/shell/scene_names.h"
 #include "support/scripted_server.h"
 #include "support/test_engine.h"
@@ -56,11 +57,22 @@ TEST_F(Links, ALateDocumentStillCountsAndItsPagesOpen) {
     EXPECT_EQ(links.SeverStatus, 1);
 
     auto& pages = engine.Spawn<OpenButtonLinks>();
+    pages.failureText = CreateObject("Failure").Add<Label>();
     engine.Step();
     pages.OpenPrivacyLink();
-    pages.OpenTermsLink();
+    EXPECT_EQ(pages.failureText->text, Localized("LINK_FAILED")) << "a page without an address says so";
     pages.OpenFaqLink();
+    EXPECT_FALSE(pages.failureText->Owner().IsActive());
     EXPECT_THAT(Device::Get().OpenedUrls(), testing::ElementsAre("http://a/faq"));
+
+    Device::Get().browser = [](const std::string&) {
+        const Operation<> opened;
+        opened.Fail("no browser");
+        return opened;
+    };
+    pages.OpenFaqLink();
+    EXPECT_TRUE(pages.failureText->Owner().IsActive());
+    EXPECT_TRUE(engine.log.Has("no browser"));
 }
 
 TEST_F(Links, TheDisclaimerFollowsItsSwitchOrElseTheFallback) {

@@ -11,6 +11,7 @@
 #include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/levels/game_manager.h"
 #include "game/shell/levels/loader_controller.h"
+#include "game/shell/localization.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -93,6 +94,25 @@ TEST_F(SceneFlow, AFailedBootSaysWhyAndIsNotTriedAgain) {
         EXPECT_THAT(LoadedNames(), ElementsAre(kWorldScene));
     }
     EXPECT_THAT(levelsLoaded, ElementsAre());
+}
+
+TEST_F(SceneFlow, ItsStatusesAreInThePlayersLanguageAndNameTheMapAsTheMenuDoes) {
+    kLanguage.Set(kSinhala);
+    Spawn<LocalizationManager>();
+    std::set<std::string> shown;
+    Begin(kCityMap);
+    ASSERT_TRUE(RunUntil([&] {
+        shown.insert(boot->loadingText->text);
+        return !IsCovered();
+    }));
+    EXPECT_TRUE(shown.contains(
+        fmt::format(fmt::runtime(LocalizedIn(kSinhala, "BOOT_LOADING")), LocalizedIn(kSinhala, "CITY_MAP1"))));
+    EXPECT_TRUE(shown.contains(LocalizedIn(kSinhala, "BOOT_READY")));
+    EXPECT_EQ(LocalizedIn(kEnglish, "BOOT_LOADING"), "Loading {0}...");
+
+    Begin("Broken");
+    ASSERT_TRUE(Uncover());
+    EXPECT_EQ(boot->loadingText->text, LocalizedIn(kSinhala, "BOOT_ACTIVATION_FAILED"));
 }
 
 TEST_F(SceneFlow, TheFirstDriveStaysCoveredUntilTheOverheadShotIsLive) {

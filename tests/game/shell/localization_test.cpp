@@ -33,6 +33,17 @@ TEST(TextTable, BothLanguagesHaveEveryTextAndEveryGlyph) {
     }
 }
 
+/// The menu tells the player that the towns are made up, so no text may send them to a real one.
+TEST(TextTable, NamesNoRealPlace) {
+    for (const char* language : {"English", "Sinhala"}) {
+        for (const auto& [id, text] : Shipped(language)) {
+            for (const char* place : {"Hatton", "Nuwara", "Colombo", "Kandy", "හැටන්", "නුවරඑළිය", "මහනුවර"}) {
+                EXPECT_EQ(text.find(place), std::string::npos) << language << " " << id;
+            }
+        }
+    }
+}
+
 TEST(Localization, AChoiceReachesEveryLabelAFrameLaterAndIsRemembered) {
     TestEngine game;
     const auto [id, inSinhala] = *Shipped("Sinhala").begin();

@@ -24,7 +24,13 @@ void BusTutorialManager::SetTutorialText(std::string text) const {
     tutorialText->color = kWhite;
 }
 
-void BusTutorialManager::SetTitleText(std::string text) const { WriteInEnglishFont(titleText, std::move(text)); }
+// In the language's own font: a Sinhala title has no glyphs in the English one.
+void BusTutorialManager::SetTitleText(std::string text) const {
+    if (!titleText) return;
+    titleText->text = std::move(text);
+    if (const auto* manager = LocalizationManager::Instance())
+        titleText->style.font = manager->GetFontForCurrentLanguage();
+}
 
 void BusTutorialManager::SetContinueButtonText(std::string text) const { SetText(continueButtonText, std::move(text)); }
 
@@ -46,8 +52,8 @@ std::string BusTutorialManager::OtherControlsText(bool isRefresh) const {
 }
 
 void BusTutorialManager::WriteStepTexts(bool isRefresh) const {
-    const auto write = [this](const char* title, std::string body) {
-        SetTitleText(title);
+    const auto write = [this](const std::string& titleId, const char* title, std::string body) {
+        SetTitleText(GetLocalizedText(titleId, title));
         SetTutorialText(std::move(body));
     };
     switch (currentStep) {
@@ -56,22 +62,24 @@ void BusTutorialManager::WriteStepTexts(bool isRefresh) const {
                 textIDs.welcome_title, "Welcome to your bus!\n\nLet's learn the basic controls to drive safely."));
             return SetContinueButtonText(GetLocalizedText(textIDs.welcome_button, "Let's Go!"));
         case 2:
-            return write("ACCELERATOR", GetLocalizedText(textIDs.accelerator_intro,
-                                                         "This is your ACCELERATOR\n\nHold it to move forward!"));
+            return write(
+                textIDs.accelerator_title, "ACCELERATOR",
+                GetLocalizedText(textIDs.accelerator_intro, "This is your ACCELERATOR\n\nHold it to move forward!"));
         case 3:
-            return write("BRAKE",
+            return write(textIDs.brake_title, "BRAKE",
                          GetLocalizedText(textIDs.brake_intro, "This is your BRAKE\n\nTap it to slow down and stop!"));
         case 4:
-            return write("STEERING",
+            return write(textIDs.steering_title, "STEERING",
                          GetLocalizedText(textIDs.steering_intro,
                                           "Use the STEERING WHEEL\n\nTap left/right arrows or tilt your device!"));
         case 5:
-            return write("GEARS", fmt::format("{}\n\nR = {}\nD = {}",
-                                              GetLocalizedText(textIDs.gears_intro, "These are your GEARS"),
-                                              GetLocalizedText(textIDs.gears_r_label, "Reverse (backward)"),
-                                              GetLocalizedText(textIDs.gears_d_label, "Drive (forward)")));
+            return write(
+                textIDs.gears_title, "GEARS",
+                fmt::format("{}\n\nR = {}\nD = {}", GetLocalizedText(textIDs.gears_intro, "These are your GEARS"),
+                            GetLocalizedText(textIDs.gears_r_label, "Reverse (backward)"),
+                            GetLocalizedText(textIDs.gears_d_label, "Drive (forward)")));
         case 6:
-            write("OTHER CONTROLS", OtherControlsText(isRefresh));
+            write(textIDs.additional_title, "OTHER CONTROLS", OtherControlsText(isRefresh));
             return SetContinueButtonText(GetLocalizedText(textIDs.additional_button, "Got it!"));
         default: return;
     }

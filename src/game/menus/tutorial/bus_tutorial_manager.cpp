@@ -12,7 +12,6 @@ namespace busline {
 namespace {
 
 constexpr float kFailsafeDelay = 2;
-constexpr float kEngineTimeout = 30;
 constexpr float kPauseAfterEngineStart = 1;
 
 template <class T>
@@ -90,17 +89,12 @@ void BusTutorialManager::OnCameraIntroFinished() {
     Start(WaitForEngineStartThenBeginTutorial());
 }
 
+// No time-out: the lessons begin with the accelerator, which would be praised while the bus stood still, and the
+// engine's own hint would stay over them. The guide pulses the engine button for as long as it takes.
 Routine BusTutorialManager::WaitForEngineStartThenBeginTutorial() {
-    for (float clock = 0; clock < kEngineTimeout;) {
-        if (IsEngineRunning()) {
-            Log::Info("[Tutorial] Engine started! Beginning tutorial...");
-            co_await Seconds(kPauseAfterEngineStart);
-            co_return StartTutorial();
-        }
-        clock += Time::Delta();
-        co_await RealSeconds(kTutorialPoll);
-    }
-    Log::Warning("[Tutorial] Timeout waiting for engine start. Starting tutorial anyway.");
+    while (!IsEngineRunning()) co_await RealSeconds(kTutorialPoll);
+    Log::Info("[Tutorial] Engine started! Beginning tutorial...");
+    co_await Seconds(kPauseAfterEngineStart);
     StartTutorial();
 }
 

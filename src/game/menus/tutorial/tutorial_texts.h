@@ -9,20 +9,25 @@ namespace busline {
 struct TutorialTextTranslations {
     std::string welcome_title = "WELCOME_TITLE";
     std::string welcome_button = "WELCOME_BUTTON";
+    std::string accelerator_title = "ACCELERATOR_TITLE";
     std::string accelerator_intro = "ACCELERATOR_INTRO";
     std::string accelerator_action = "ACCELERATOR_ACTION";
     std::string accelerator_success = "ACCELERATOR_SUCCESS";
+    std::string brake_title = "BRAKE_TITLE";
     std::string brake_intro = "BRAKE_INTRO";
     std::string brake_action = "BRAKE_ACTION";
     std::string brake_success = "BRAKE_SUCCESS";
+    std::string steering_title = "STEERING_TITLE";
     std::string steering_intro = "STEERING_INTRO";
     std::string steering_action = "STEERING_ACTION";
     std::string steering_success = "STEERING_SUCCESS";
+    std::string gears_title = "GEARS_TITLE";
     std::string gears_intro = "GEARS_INTRO";
     std::string gears_r_label = "GEARS_R_LABEL";
     std::string gears_d_label = "GEARS_D_LABEL";
     std::string gears_action = "GEARS_ACTION";
     std::string gears_success = "GEARS_SUCCESS";
+    std::string additional_title = "ADDITIONAL_TITLE";
     std::string additional_intro = "ADDITIONAL_INTRO";
     std::string additional_horn = "ADDITIONAL_HORN";
     std::string additional_lights = "ADDITIONAL_LIGHTS";

@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "game/playerdata/links/link_manager.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 
@@ -12,13 +13,26 @@ void OpenButtonLinks::OnStart() {
     faqLink = *LinkManager::GefaqLinkURL;
 }
 
-void OpenButtonLinks::OpenPrivacyLink() const { OpenLink(privacyLink); }
-void OpenButtonLinks::OpenTermsLink() const { OpenLink(termsLink); }
-void OpenButtonLinks::OpenContactLink() const { OpenLink(contactLink); }
-void OpenButtonLinks::OpenFaqLink() const { OpenLink(faqLink); }
+void OpenButtonLinks::OpenPrivacyLink() const { Open(privacyLink); }
+void OpenButtonLinks::OpenTermsLink() const { Open(termsLink); }
+void OpenButtonLinks::OpenContactLink() const { Open(contactLink); }
+void OpenButtonLinks::OpenFaqLink() const { Open(faqLink); }
 
-void OpenLink(const std::string& link) {
-    if (!link.empty()) Device::Get().OpenUrl(link);
+void OpenButtonLinks::Open(const std::string& link) const {
+    SetActive(failureText ? &failureText->Owner() : nullptr, false);
+    OpenLink(link).WhenDone(this, [this, link](const Operation<>& opened) {
+        if (opened.Succeeded()) return;
+        Log::Warning("[OpenButtonLinks] '{}' could not be opened: {}", link, opened.Error());
+        SetText(failureText, Localized("LINK_FAILED"));
+        SetActive(failureText ? &failureText->Owner() : nullptr, true);
+    });
+}
+
+Operation<> OpenLink(const std::string& link) {
+    if (!link.empty()) return Device::Get().OpenUrl(link);
+    const Operation<> nothing;
+    nothing.Fail("no address");
+    return nothing;
 }
 
 }  // namespace busline

@@ -6,6 +6,7 @@
 #include "game/shell/boot/play_request.h"
 #include "game/shell/boot/scene_binding_events.h"
 #include "game/shell/levels/level_switch.h"
+#include "game/shell/localization.h"
 #include "game/shell/material_shader_refresh.h"
 
 namespace busline {
@@ -27,7 +28,36 @@ void LogState() {
     for (int index = 0; const Scene* scene : Scenes::All()) Log::Info("  [{}] {}", index++, scene->Name());
 }
 
-std::string LoadingStatus(std::string_view sceneName) { return fmt::format("Loading {}...", sceneName); }
+/// The statuses are written in English and shown in the player's language.
+std::string InPlayersLanguage(std::string_view status) {
+    static constexpr std::pair<std::string_view, const char*> kStatuses[] = {
+        {"Cleaning up scenes...", "BOOT_CLEANING_UP"},
+        {"Initializing persistent scene...", "BOOT_INITIALIZING"},
+        {"Persistent scene ready", "BOOT_PERSISTENT_READY"},
+        {"Fixing materials...", "BOOT_FIXING_MATERIALS"},
+        {"Finalizing...", "BOOT_FINALIZING"},
+        {"Preparing scene...", "BOOT_PREPARING"},
+        {"Activating scene...", "BOOT_ACTIVATING"},
+        {"Setting up environment...", "BOOT_SETTING_UP"},
+        {"Ready!", "BOOT_READY"},
+        {"Error: No scene to load", "BOOT_NO_SCENE"},
+        {"Error: Invalid scene", "BOOT_INVALID_SCENE"},
+        {"Error loading scene", "BOOT_LOAD_FAILED"},
+        {"Error activating scene", "BOOT_ACTIVATION_FAILED"}};
+    const auto* found = std::ranges::find(kStatuses, status, &std::pair<std::string_view, const char*>::first);
+    return found == std::end(kStatuses) ? std::string(status) : LocalizedOr(found->second, status);
+}
+
+/// The map as the menu's cards call it, not by the name of its scene.
+std::string LoadingStatus(std::string_view sceneName) {
+    static constexpr std::pair<std::string_view, const char*> kTitles[] = {{kCityMap, "CITY_MAP1"},
+                                                                           {kCoastMap, "CITY_ROZUZORU"},
+                                                                           {kRozuzoruMap, "CITY_GREATER_ROZUZORU"},
+                                                                           {kOffroadMap, "MODE_OFFROAD"}};
+    const auto* title = std::ranges::find(kTitles, sceneName, &std::pair<std::string_view, const char*>::first);
+    const std::string name = title == std::end(kTitles) ? std::string(sceneName) : Localized(title->second);
+    return fmt::format(fmt::runtime(LocalizedOr("BOOT_LOADING", "Loading {0}...")), name);
+}
 
 }  // namespace
 
@@ -187,7 +217,7 @@ Routine GameBootstrap::Fail(std::string status) {
 
 void GameBootstrap::UpdateLoadingUI(float progress, std::string_view status) {
     SetValue(loadingBar, progress);
-    SetText(loadingText, std::string(status));
+    SetText(loadingText, InPlayersLanguage(status));
     SetText(percentageText, PercentText(progress));
 }
 

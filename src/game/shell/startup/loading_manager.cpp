@@ -6,6 +6,7 @@
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/boot/game_bootstrap.h"
 #include "game/shell/boot/play_request.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -43,7 +44,7 @@ Routine LoadingManager::LoadMenuSceneAsync() {
     const std::string scene = DetermineSceneToLoad();
     Log::Info("🎮🎮🎮 [LoadingManager] Loading scene: '{}'", scene);
     const std::optional<SceneLoad> load = Scenes::LoadAsync(scene);
-    if (!load) co_return;
+    if (!load) co_return ShowFailure(fmt::format("'{}' is not in the build", scene));
     load->AllowActivation(false);
 
     for (float elapsed = 0; elapsed < fakeFillDuration;) {
@@ -53,6 +54,13 @@ Routine LoadingManager::LoadMenuSceneAsync() {
     }
     co_await Until([load] { return !IsOffline() && load->Progress() >= SceneLoad::kReady; });
     load->AllowActivation(true);
+    co_await *load;
+    if (!load->Succeeded()) ShowFailure(load->Error());
+}
+
+void LoadingManager::ShowFailure(std::string_view reason) const {
+    Log::Error("[LoadingManager] The scene could not be loaded: {}", reason);
+    SetText(failureText, Localized("LOADING_FAILED"));
 }
 
 void LoadingManager::SetFill01(float t01) {

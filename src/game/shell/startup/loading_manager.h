@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/shell/scene_names.h"
 
 namespace busline {
@@ -12,6 +13,8 @@ public:
     Ref<Image> fillImage;  ///< Optional.
     std::string menuSceneName = kMenuScene;
     float fakeFillDuration = 2;  ///< Real seconds.
+    /// Tells the player that the scene could not be made, which would otherwise leave a full bar and nothing else.
+    Ref<Label> failureText;
 
     /// For a new player it also saves the request for the city map.
     std::string DetermineSceneToLoad() const;
@@ -21,6 +24,7 @@ private:
     void OnStart() override { Start(WaitForConnectivityThenLoad()); }
     Routine WaitForConnectivityThenLoad();
     Routine LoadMenuSceneAsync();
+    void ShowFailure(std::string_view reason) const;
 };
 
 /// For a button that opens the menu.

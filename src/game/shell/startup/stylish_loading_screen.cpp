@@ -1,6 +1,7 @@
 #include "game/shell/startup/stylish_loading_screen.h"
 
 #include "engine/tween/tween.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -15,7 +16,9 @@ constexpr float kPulseSeconds = 1.5f;
 void StylishLoadingScreen::OnStart() {
     if (!tipText) return;
     tipText->style.outlineWidth = kOutlineShare * tipText->style.size / 4;
-    tipText->text = Random().Pick(tips);
+    tipText->text = Localized(Random().Pick(tips));
+    if (const auto* manager = LocalizationManager::Instance())
+        tipText->style.font = manager->GetFontForCurrentLanguage();
     Tween::Scale(&tipText->Owner(), kPulseScale, kPulseSeconds).With(Ease::InOutSine).PingPong();
 }
 
