@@ -102,6 +102,7 @@ std::string MediaStore::ContentUri(int64_t id) { return fmt::format("{}{}", kAud
 
 void MediaStore::Index(fs::path musicFolder) {
     folder = std::move(musicFolder);
+    previous = Table();
     indexing = Background::Run([root = folder](std::stop_token stop) { return Indexer(root, std::move(stop)).Run(); });
 }
 

@@ -72,11 +72,28 @@ TEST_F(MusicLibrary, ReadsFiftyRowsAFrameAndANewRequestStartsOver) {
     library.minDurationMs = 0;
     ScannedTitles();
     library.RequestPermissionsAndScan();
-    engine.Step(2);
+    engine.Step(3);  // One frame of them reads the folder afresh.
     EXPECT_EQ(library.Tracks.size(), 100);
     library.RequestPermissionsAndScan();
     engine.Step(5);
     EXPECT_EQ(library.Tracks.size(), 120);
+}
+
+TEST_F(MusicLibrary, EveryScanReadsTheFolderAsItIsAndTheOldListServesMeanwhile) {
+    WriteSong(folder / "first.wav", {});
+    ASSERT_THAT(ScannedTitles(), ElementsAre("first"));
+    WriteSong(folder / "later.wav", {});
+    fs::remove(folder / "first.wav");
+
+    LazyLocalMusicLibrary& lazy = engine.Spawn<LazyLocalMusicLibrary>();
+    library.RequestPermissionsAndScan();
+    engine.Step();
+    ASSERT_TRUE(MediaStore::Get().IsIndexing());
+    ASSERT_TRUE(lazy.OpenCursor() && lazy.MoveFirst());
+    EXPECT_EQ(lazy.ReadCurrent()->title, "first");
+    ASSERT_TRUE(engine.RunUntil([&] { return !library.IsScanning(); }));
+    ASSERT_EQ(library.Tracks.size(), 1u);
+    EXPECT_EQ(library.Tracks[0].title, "later");
 }
 
 TEST_F(MusicLibrary, PassesOverWhateverIsNoSong) {
@@ -202,6 +219,9 @@ TEST_P(MusicPanel, OnlyTheLastOfQuickSkipsIsStartedAndItEndsOnlyOnce) {
 }
 
 TEST_P(MusicPanel, FilesLostAfterTheScanArePassedOverUntilNoneIsLeft) {
+    panel.OnTogglePlayer();  // The first press reads the folder.
+    EXPECT_EQ(Listen(), 300);
+    panel.OnTogglePlayer();
     fs::remove(folder / "albums/a.m4a");
     fs::resize_file(folder / "b.mp3", 1200);
     panel.OnTogglePlayer();
