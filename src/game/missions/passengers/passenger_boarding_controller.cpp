@@ -56,7 +56,7 @@ SceneObject* PassengerBoardingController::FindNearestDoorByTag() const {
 
 void PassengerBoardingController::StartBoarding() {
     if (isBoarding || !doorTarget || !animator || !IsActiveAndEnabled()) return;
-    // Someone who is still on the way back to the pavement waits where the bus found them.
+    // Someone who is still walking back from the last bus keeps the place where they waited.
     if (!walk.IsRunning()) waitingPlace = Owner().Position();
     isBoarding = true;
     SetWalking(true);
