@@ -8,6 +8,8 @@
 #include "game/playerdata/progress/progress_keys.h"
 #include "kits/services/ad_network.h"
 #include "support/career_driver.h"
+#include "support/driver.h"
+#include "support/hill_route.h"
 #include "support/town_routes.h"
 
 namespace busline {
@@ -31,14 +33,26 @@ struct OnDisk {
     bool operator==(const OnDisk&) const = default;
 };
 
-/// Drives a route into its summary, watches the ad there if told to, and is killed once all of that is on the disk.
-void DriveIntoTheSummaryAndDie(PlaySession& play, bool watchesTheAd) {
+/// A ride that ends on a result screen, and what the player does there before the game is killed.
+struct CutOff {
+    std::string_view scene;
+    bool watchesTheAd;
+};
+
+/// Drives into the result screen, watches the ad there if told to, and is killed once all of that is on the disk.
+void DriveIntoTheResultAndDie(PlaySession& play, CutOff ride) {
     play.Restart();
     ASSERT_TRUE(play.WaitForBoot());
-    ClearTheRoads();
-    CareerDriver career(play);
-    ASSERT_TRUE(career.DriveToSummary());
-    if (watchesTheAd) {
+    if (ride.scene == kOffroadMap) {
+        Driver driver(play);
+        ASSERT_TRUE(driver.FollowUntil(OffroadRoute(), [&] { return play.log.Has("Mission Complete!"); }));
+        play.Run(3);
+    } else {
+        ClearTheRoads();
+        CareerDriver career(play);
+        ASSERT_TRUE(career.DriveToSummary());
+    }
+    if (ride.watchesTheAd) {
         MediationNetwork::Get().script = AdScript::Reward;
         ASSERT_TRUE(play.ui.ClickWhenReady("WatchAd"));
         ASSERT_TRUE(play.RunUntil([] { return IsShown("Bonus"); }));
@@ -48,28 +62,31 @@ void DriveIntoTheSummaryAndDie(PlaySession& play, bool watchesTheAd) {
     raise(SIGKILL);
 }
 
-TEST(CutOffSummary, AGameKilledOnTheRouteSummaryPaysTheRouteOnceOnItsNextStart) {
-    for (const bool watchesTheAd : {false, true}) {
-        SCOPED_TRACE(watchesTheAd);
-        PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});
+TEST(CutOffSummary, AGameKilledOnAResultScreenPaysTheRideOnceOnItsNextStart) {
+    for (const CutOff ride : {CutOff{kCityMap, false}, CutOff{kCityMap, true}, CutOff{kOffroadMap, false}}) {
+        SCOPED_TRACE(fmt::format("{}, ad {}", ride.scene, ride.watchesTheAd));
+        PlaySession play({.saved = ReturningPlayer(), .scene = std::string(ride.scene)});
         ASSERT_TRUE(play.WaitForBoot());
         const int coinsBefore = kCoins.Get();
         const int xpBefore = kXP.Get();
         play.Quit();
-        ASSERT_EXIT(DriveIntoTheSummaryAndDie(play, watchesTheAd), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_EXIT(DriveIntoTheResultAndDie(play, ride), testing::KilledBySignal(SIGKILL), "");
 
         const OnDisk killed = OnDisk::Read(play);
-        EXPECT_GT(killed.xp, xpBefore) << "the route's XP was saved as it ended";
-        // A route pays 100 to 200 coins, and the ad doubles them.
-        const int fare = watchesTheAd ? (killed.coins - coinsBefore) / 2 : killed.unpaid;
-        EXPECT_THAT(fare, testing::AllOf(testing::Ge(100), testing::Le(200)));
-        EXPECT_EQ(killed.unpaid, watchesTheAd ? 0 : fare);
+        EXPECT_GT(killed.xp, xpBefore) << "the ride's XP was saved as it ended";
+        const int paid = ride.watchesTheAd ? killed.coins - coinsBefore : killed.unpaid;
+        EXPECT_GT(paid, 0);
+        EXPECT_EQ(killed.unpaid, ride.watchesTheAd ? 0 : paid) << "the doubled coins were paid at once";
+        if (ride.scene == kCityMap) {
+            // A route pays 100 to 200 coins, and the ad doubles them.
+            EXPECT_THAT(ride.watchesTheAd ? paid / 2 : paid, testing::AllOf(testing::Ge(100), testing::Le(200)));
+        }
 
         for (int start = 0; start < 2; ++start) {
             play.Restart();
             ASSERT_TRUE(play.WaitForBoot());
             play.Run(2);
-            EXPECT_EQ(kCoins.Get(), coinsBefore + (watchesTheAd ? 2 : 1) * fare) << start;
+            EXPECT_EQ(kCoins.Get(), coinsBefore + paid) << start;
             EXPECT_EQ(kUnpaidMissionCoins.Get(), 0);
         }
     }
