@@ -94,6 +94,15 @@ TEST_F(MusicLibrary, EveryScanReadsTheFolderAsItIsAndTheOldListServesMeanwhile) 
     ASSERT_TRUE(engine.RunUntil([&] { return !library.IsScanning(); }));
     ASSERT_EQ(library.Tracks.size(), 1u);
     EXPECT_EQ(library.Tracks[0].title, "later");
+
+    // A file that comes ahead of a listed one leaves that one's address as it was.
+    const std::string address = library.Tracks[0].contentUri;
+    WriteSong(folder / "early.wav", {});
+    library.RequestPermissionsAndScan();
+    ASSERT_TRUE(engine.RunUntil([&] { return !library.IsScanning(); }));
+    ASSERT_THAT(library.Tracks, testing::SizeIs(2));
+    EXPECT_EQ(library.Tracks[1].contentUri, address);
+    EXPECT_EQ(MediaStore::Get().FileOf(address).filename(), "later.wav");
 }
 
 TEST_F(MusicLibrary, PassesOverWhateverIsNoSong) {
