@@ -39,7 +39,7 @@ void LoadFirstScene(const std::string& wanted) {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
-    MediaStore::Get().Index(options.musicFolder);
+    MediaStore::Get().SetFolder(options.musicFolder);  // The music panel reads it whenever it looks.
     screen->size = options.size;
     RegisterMapLoaders();
     LoadFirstScene(options.scene);

@@ -27,5 +27,14 @@ TEST(MusicPanel, NamesTheFolderWhenItIsEmptyAndElseTheTrack) {
     play.Shot("music-playing");
 }
 
+TEST(MusicPanel, FindsASongThatCameWhileTheGameRan) {
+    PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});
+    ASSERT_TRUE(play.WaitForBoot());
+    play.Run(2);
+    WriteSong(play.folder.Path() / "music/later.wav", {"Late Bus", "The Conductors"});
+    OpenPanel(play);
+    EXPECT_TRUE(play.RunUntil([] { return IsShown("Late Bus"); }, 5));
+}
+
 }  // namespace
 }  // namespace busline

@@ -111,12 +111,16 @@ TEST_F(RouteSummary, HoldsThePlayersMusicUntilItCloses) {
 
 TEST_F(RouteSummary, SilencesTheRainUntilItCloses) {
     const auto isRainHeard = [] {
-        return std::ranges::any_of(BaseRainScript::Instance()->Owner().GetAllInChildren<AudioSource>(),
+        return std::ranges::any_of(FindWithTag(kRainTag)->GetAllInChildren<AudioSource>(),
                                    [](const AudioSource* loop) { return loop->IsPlaying() && !loop->mute; });
     };
     FindFirst<RainFromMenu>()->Apply(EnvironmentMode::Rainy);
     play.Run(1);
     ASSERT_TRUE(isRainHeard());
+    CreateObject("LaterRain").Add<BaseRainScript>();
+    play.Step();
+    ASSERT_NE(BaseRainScript::Instance(), FindWithTag(kRainTag)->Get<BaseRainScript>())
+        << "the map's own is not the last";
 
     Show(3);
     play.Step();

@@ -62,6 +62,8 @@ Routine LocalMusicLibrary::Co_RequestAndScan() {
     } else {
         co_await NextFrame();
     }
+    // Songs come and go while the game runs. A reading that is under way is as fresh as any.
+    if (MediaStore& store = MediaStore::Get(); !store.IsIndexing()) store.Refresh();
     co_await Until([] { return !MediaStore::Get().IsIndexing(); });
     co_await Co_ScanIncremental(kRowsPerFrame);
     ScanFinished.Raise();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <set>
 
 #include "engine/core/background.h"
@@ -22,10 +23,26 @@ void Execute(const MediaDatabase& database, const std::string& sql, std::span<co
     MediaCursor(database, sql, arguments).MoveToNext();
 }
 
-/// Walks a folder into a new table.
+/// The number of each file in a table, by its real path.
+using KnownIds = std::map<std::string, int64_t>;
+
+KnownIds IdsOf(const MediaDatabase& table) {
+    KnownIds ids;
+    if (!table) return ids;
+    for (MediaCursor rows(table, "SELECT _id, _data FROM audio"); rows.MoveToNext();) {
+        if (const MediaValue& path = rows.GetString(1)) ids.emplace(*path, rows.GetLong(0));
+    }
+    return ids;
+}
+
+/// Walks a folder into a new table. A file keeps the number that it had in the last one, so that the address of a
+/// track that was listed before still names the same file; a new file gets a number that was never used.
 class Indexer {
 public:
-    Indexer(fs::path root, std::stop_token stop) : root(std::move(root)), stop(std::move(stop)) {}
+    Indexer(fs::path root, std::stop_token stop, KnownIds known)
+        : root(std::move(root)), stop(std::move(stop)), known(std::move(known)) {
+        for (const auto& [path, id] : this->known) nextId = std::max(nextId, id + 1);
+    }
 
     MediaDatabase Run() {
         sqlite3* opened = nullptr;
@@ -68,19 +85,20 @@ private:
         }
     }
 
-    void Insert(const fs::path& path, const fs::path& real) const {
+    void Insert(const fs::path& path, const fs::path& real) {
         const AudioFile file(real);
         MediaValue title = file.Tag("title");
         if (!title && !IsBlank(path.stem().string())) title = RepairUtf8(path.stem().string());
         const std::optional<int64_t> duration = file.DurationMs();
-        const MediaValue row[] = {title,
-                                  file.Tag("artist"),
-                                  duration ? MediaValue(std::to_string(*duration)) : std::nullopt,
-                                  file.MimeType(),
-                                  path.parent_path().lexically_relative(root).string() + "/",
+        const auto knownId = known.find(real.string());
+        const int64_t id = knownId != known.end() ? knownId->second : nextId++;
+        const MediaValue row[] = {std::to_string(id), title,
+                                  file.Tag("artist"), duration ? MediaValue(std::to_string(*duration)) : std::nullopt,
+                                  file.MimeType(),    path.parent_path().lexically_relative(root).string() + "/",
                                   real.string()};
         Execute(database,
-                "INSERT INTO audio (title, artist, duration, mime_type, relative_path, _data) VALUES (?,?,?,?,?,?)",
+                "INSERT INTO audio (_id, title, artist, duration, mime_type, relative_path, _data)"
+                " VALUES (?,?,?,?,?,?,?)",
                 row);
     }
 
@@ -88,6 +106,8 @@ private:
     std::stop_token stop;
     MediaDatabase database;
     std::set<fs::path> visited;
+    KnownIds known;
+    int64_t nextId = 1;
 };
 
 }  // namespace
@@ -102,7 +122,10 @@ std::string MediaStore::ContentUri(int64_t id) { return fmt::format("{}{}", kAud
 
 void MediaStore::Index(fs::path musicFolder) {
     folder = std::move(musicFolder);
-    indexing = Background::Run([root = folder](std::stop_token stop) { return Indexer(root, std::move(stop)).Run(); });
+    previous = Table();
+    indexing = Background::Run([root = folder, known = IdsOf(previous)](std::stop_token stop) {
+        return Indexer(root, std::move(stop), known).Run();
+    });
 }
 
 std::optional<MediaCursor> MediaStore::Query(const MediaQuery& query) const {

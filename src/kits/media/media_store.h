@@ -27,8 +27,13 @@ public:
     static const char* ReadPermission();
     static std::string ContentUri(int64_t id);
 
-    /// Builds the table anew, off the main thread. Files that cannot be read are passed over.
+    /// Builds the table anew, off the main thread. Files that cannot be read are passed over. Until the new table
+    /// stands, queries read the last one.
     void Index(std::filesystem::path musicFolder);
+    /// Names the folder without reading it yet.
+    void SetFolder(std::filesystem::path musicFolder) { folder = std::move(musicFolder); }
+    /// Reads the folder again, as it is now.
+    void Refresh() { Index(folder); }
     bool IsIndexing() const { return indexing && !indexing->IsDone(); }
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -38,10 +43,11 @@ public:
     std::filesystem::path FileOf(std::string_view contentUri) const;
 
 private:
-    MediaDatabase Table() const { return indexing ? indexing->Result() : nullptr; }
+    MediaDatabase Table() const { return indexing && indexing->IsDone() ? indexing->Result() : previous; }
 
     std::filesystem::path folder;
     std::optional<Operation<MediaDatabase>> indexing;
+    MediaDatabase previous;
 };
 
 }  // namespace busline

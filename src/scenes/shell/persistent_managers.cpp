@@ -1,5 +1,6 @@
 #include "scenes/shell/persistent_managers.h"
 
+#include "game/playerdata/ads/unpaid_coins.h"
 #include "game/playerdata/links/network_checker.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_labels.h"
@@ -29,6 +30,7 @@ void AddPersistentManagers(Scene& scene) {
     scene.Create("CurrencyBank").Add<CurrencyBank>();
     scene.Create("LevelSystem").Add<LevelSystem>();
     scene.Create("LiveDataManager").Add<LiveDataManager>();
+    scene.Create("UnpaidCoins").Add<UnpaidCoinsPayer>();
     scene.Create("GameManager").Add<GameManager>();
 }
 

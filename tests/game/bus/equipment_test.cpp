@@ -71,15 +71,19 @@ TEST(BusHorn, ATapTootsOnReleaseAndAHoldBlastsUntilIt) {
     horn.hornButton->onUp();
     EXPECT_FALSE(source.IsPlaying());
 
-    // A key and a finger on the horn at once: the blast must not outlast both.
-    horn.hornButton->onDown();
-    engine.Run(1);
-    horn.hornButton->onDown();
-    engine.Run(0.1f);
-    horn.hornButton->onUp();
-    horn.hornButton->onUp();
-    engine.Run(3);
-    EXPECT_FALSE(source.IsPlaying());
+    // A key and a finger on the horn at once: the blast lasts while either holds it, and ends without a toot.
+    for (const float second : {0.1f, 1.0f}) {
+        horn.hornButton->onDown();
+        engine.Run(second);
+        horn.hornButton->onDown();
+        engine.Run(0.5f);
+        horn.hornButton->onUp();
+        engine.Run(1);
+        EXPECT_TRUE(source.IsPlaying() && source.loop) << second;
+        horn.hornButton->onUp();
+        EXPECT_FALSE(source.IsPlaying()) << second;
+        engine.Run(1);
+    }
 }
 
 TEST(BusHorn, TheChoiceIsClampedCycledNamedAndKept) {

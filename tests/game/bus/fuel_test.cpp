@@ -94,14 +94,22 @@ TEST(FuelStation, ChargesThePriceOnceThroughEitherStore) {
     }
 }
 
-TEST(FuelStation, AnIdlingBusIsNotChargedOnAndOnOnceItIsFull) {
-    Forecourt yard;
-    yard.engine->isRunning = true;
-    yard.Visit(50, 2);
-    const int afterFilling = kCoins.Get();
-    EXPECT_NEAR(afterFilling, 950, 1);
-    yard.Run(10);
-    EXPECT_EQ(kCoins.Get(), afterFilling);
+TEST(FuelStation, AnIdlingBusPaysForItsFillOnlyAndSeesNothingWhenItCameFull) {
+    // Ten litres at 5 coins, and the sliver that the engine burns meanwhile costs one coin more.
+    const struct {
+        float liters;
+        int coins;
+        const char* message;
+    } cases[] = {{50, 949, "Tank Full!"}, {60, 1000, ""}, {59.5f, 1000, ""}};
+    for (const auto& c : cases) {
+        Forecourt yard;
+        yard.engine->isRunning = true;
+        yard.Visit(c.liters, 3);
+        EXPECT_EQ(kCoins.Get(), c.coins) << c.liters;
+        EXPECT_EQ(yard.Message(), c.message) << c.liters;
+        yard.Run(10);
+        EXPECT_EQ(kCoins.Get(), c.coins) << c.liters;
+    }
 }
 
 TEST(FuelStation, SellsWhatTheCoinsBuyIncludingThoseEarnedOnTheWay) {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/garage/screens/option_tabs.h"
+#include "game/garage/screens/shelf.h"
 #include "game/garage/screens/showroom.h"
 #include "game/garage/screens/stat_bars.h"
 #include "game/playerdata/progress/progress_keys.h"
@@ -124,6 +125,16 @@ TEST(GarageScreens, ADetailStandsInForItsMainPanelAndAnUnknownCategoryHidesEvery
     EXPECT_TRUE(options.optionsPanel->IsActive());
     options.ShowCategory("Roof");
     EXPECT_FALSE(options.wheelsGroup->IsActive() || options.paintGroup->IsActive());
+}
+
+TEST(GarageShelf, AnEmptyShelfOpensAndStaysEmpty) {
+    TestEngine engine;
+    auto& shelf = engine.Spawn<GarageShelf>([](GarageShelf& added) {
+        added.isOwned = [](int) { return true; };
+        added.fitted = [] { return 0; };
+    });
+    engine.Run(0.1f);
+    EXPECT_TRUE(shelf.IsActiveAndEnabled());
 }
 
 TEST(OptionTabs, AnIdIsAnIndexOrANameOrTheFirstTab) {

@@ -161,5 +161,41 @@ TEST_F(Career, ForcingTheEndMovesTheBusAndPaysOnce) {
     EXPECT_EQ(engine.log.Count("Coins Earned"), 1);
 }
 
+TEST_F(Career, AfterTheLastRouteFireworksBurstEveryOnePointEightSecondsAndARestartSweepsThemAway) {
+    database.availableRoutes.resize(1);
+    SceneObject& panel = CreateObject("AllComplete");
+    manager.allMissionsCompletePanel = panel;
+    Board();
+    PutBus(100);
+    const auto fireworks = [&] {
+        std::vector<SceneObject*> found;
+        for (SceneObject* child : panel.Children()) {
+            if (child->Name() == "FinalFirework") found.push_back(child);
+        }
+        return found;
+    };
+    ASSERT_TRUE(engine.RunUntil([&] { return !fireworks().empty(); }, 10));
+
+    // Three a burst; a burst takes 0.3 s and the pause 1.5 s, so 5.3 s hold three bursts and a firework lives 1.2 s.
+    std::vector<Ref<SceneObject>> seen;
+    size_t mostAtOnce = 0;
+    for (float elapsed = 0; elapsed < 5.3f; elapsed += engine.frameTime) {
+        for (SceneObject* firework : fireworks()) {
+            if (std::ranges::count(seen, firework, &Ref<SceneObject>::Get) == 0) seen.emplace_back(firework);
+        }
+        mostAtOnce = std::max(mostAtOnce, fireworks().size());
+        engine.Step();
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(mostAtOnce, 3u);
+
+    ASSERT_TRUE(engine.RunUntil([&] { return fireworks().size() == 2; }, 2)) << "in mid-burst";
+    manager.RestartAllMissions();
+    engine.Run(1.3f);
+    EXPECT_TRUE(fireworks().empty());
+    EXPECT_FALSE(FindNamed("Particle_0", Inactive::Include));
+    EXPECT_TRUE(Reaches(State::Armed, 1));
+}
+
 }  // namespace
 }  // namespace busline

@@ -10,6 +10,7 @@
 #include "game/missions/offroad/offroad_mission_summary_ui.h"
 #include "game/missions/offroad/offroad_mission_timer.h"
 #include "game/playerdata/ads/mediation_ads_manager.h"
+#include "game/playerdata/ads/unpaid_coins.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/localization.h"
@@ -144,9 +145,11 @@ TEST(OffroadRun, ClosingDuringTheBuildUpStillPaysWithOrWithoutTheOffer) {
         run.finish->SimulateMissionEndWithStars(7);
         run.engine.Run(0.6f);
         EXPECT_EQ(kCoins.Get(), hasOffer ? 0 : 1500);
+        EXPECT_EQ(kUnpaidMissionCoins.Get(), hasOffer ? 1500 : 0) << "a game that ends here pays them when it starts";
         run.ui.Click("ResultClose");
         EXPECT_TRUE(run.ReachesMenu());
         EXPECT_EQ(kCoins.Get(), 1500);
+        EXPECT_EQ(kUnpaidMissionCoins.Get(), 0);
     }
 }
 

@@ -120,6 +120,30 @@ TEST_F(Stop, DoorsCallThePassengersOnceTheyAreOpen) {
     }
 }
 
+TEST_F(Stop, WhoeverTheBusLeavesBehindWaitsAgainAndOpensNoDoorsOnTheRoad) {
+    auto& doors = bus.Add<BusDoorController>();
+    const Ref<PassengerBoardingController> late = &PassengerAt(6);
+    queue.RegisterPassenger(late);
+    doors.OpenAllDoors();
+    queue.StartBoardingAll();
+    engine.Run(1);
+    ASSERT_TRUE(late->IsBoarding());
+
+    doors.CloseAllDoors();
+    PutBus(30);
+    engine.Run(4);
+    EXPECT_FALSE(late->IsBoarding());
+    EXPECT_LT(Distance(late->Owner().Position(), kRight * 6.0f), 0.35f) << "back where it waited";
+    EXPECT_EQ(queue.Passengers().size(), 1u);
+    doors.LetWalkersIn();
+    EXPECT_FALSE(doors.DoorsOpen()) << "a stop at a red light";
+
+    PutBus(0);
+    queue.StartBoardingAll();
+    engine.Run(5);
+    EXPECT_FALSE(late) << "it boards the next time";
+}
+
 TEST_F(Stop, CrowdsWaitForTheMissionKeepToTheirCapAndLeaveBeyondTheOuterDistance) {
     for (int i = 0; i < 5; ++i) Place("Point", kStopPeopleTag, kRight * 4.0f);
     busStopPeoples& crowds = AddCrowds();

@@ -72,11 +72,37 @@ TEST_F(MusicLibrary, ReadsFiftyRowsAFrameAndANewRequestStartsOver) {
     library.minDurationMs = 0;
     ScannedTitles();
     library.RequestPermissionsAndScan();
-    engine.Step(2);
+    engine.Step(3);  // One frame of them reads the folder afresh.
     EXPECT_EQ(library.Tracks.size(), 100);
     library.RequestPermissionsAndScan();
     engine.Step(5);
     EXPECT_EQ(library.Tracks.size(), 120);
+}
+
+TEST_F(MusicLibrary, EveryScanReadsTheFolderAsItIsAndTheOldListServesMeanwhile) {
+    WriteSong(folder / "first.wav", {});
+    ASSERT_THAT(ScannedTitles(), ElementsAre("first"));
+    WriteSong(folder / "later.wav", {});
+    fs::remove(folder / "first.wav");
+
+    LazyLocalMusicLibrary& lazy = engine.Spawn<LazyLocalMusicLibrary>();
+    library.RequestPermissionsAndScan();
+    engine.Step();
+    ASSERT_TRUE(MediaStore::Get().IsIndexing());
+    ASSERT_TRUE(lazy.OpenCursor() && lazy.MoveFirst());
+    EXPECT_EQ(lazy.ReadCurrent()->title, "first");
+    ASSERT_TRUE(engine.RunUntil([&] { return !library.IsScanning(); }));
+    ASSERT_EQ(library.Tracks.size(), 1u);
+    EXPECT_EQ(library.Tracks[0].title, "later");
+
+    // A file that comes ahead of a listed one leaves that one's address as it was.
+    const std::string address = library.Tracks[0].contentUri;
+    WriteSong(folder / "early.wav", {});
+    library.RequestPermissionsAndScan();
+    ASSERT_TRUE(engine.RunUntil([&] { return !library.IsScanning(); }));
+    ASSERT_THAT(library.Tracks, testing::SizeIs(2));
+    EXPECT_EQ(library.Tracks[1].contentUri, address);
+    EXPECT_EQ(MediaStore::Get().FileOf(address).filename(), "later.wav");
 }
 
 TEST_F(MusicLibrary, PassesOverWhateverIsNoSong) {
@@ -202,6 +228,9 @@ TEST_P(MusicPanel, OnlyTheLastOfQuickSkipsIsStartedAndItEndsOnlyOnce) {
 }
 
 TEST_P(MusicPanel, FilesLostAfterTheScanArePassedOverUntilNoneIsLeft) {
+    panel.OnTogglePlayer();  // The first press reads the folder.
+    EXPECT_EQ(Listen(), 300);
+    panel.OnTogglePlayer();
     fs::remove(folder / "albums/a.m4a");
     fs::resize_file(folder / "b.mp3", 1200);
     panel.OnTogglePlayer();

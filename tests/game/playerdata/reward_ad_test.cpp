@@ -3,6 +3,7 @@
 #include "game/missions/summary/mission_summary_ui.h"
 #include "game/playerdata/ads/mediation_ads_manager.h"
 #include "game/playerdata/ads/reward_ad_manager.h"
+#include "game/playerdata/ads/unpaid_coins.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "support/test_engine.h"
@@ -116,6 +117,41 @@ TEST(RewardAd, TheNextSceneGetsAWorkingButtonAndAFreshAd) {
     EXPECT_EQ(kCoins.Get(), 120 + 240);
     offer.engine.Run(1);
     EXPECT_THAT(offer.summary->txtEarnedCoins->text, testing::HasSubstr("240"));
+}
+
+TEST(RewardAd, CoinsThatNoScreenPaidArePaidOnceOnTheNextStart) {
+    const auto startAgain = [](TestEngine& engine) {
+        engine.Restart();
+        engine.Spawn<LiveDataManager>();
+        engine.Spawn<UnpaidCoinsPayer>();
+        engine.Step(2);
+    };
+    for (const bool watches : {false, true}) {
+        SCOPED_TRACE(watches);
+        Offer offer(Reward, Reward);
+        EXPECT_EQ(kUnpaidMissionCoins.Get(), 120) << "saved as the route ends";
+        if (watches) offer.Tap();
+        const int paid = watches ? 240 : 120;
+        startAgain(offer.engine);
+        EXPECT_EQ(kCoins.Get(), paid);
+        startAgain(offer.engine);
+        EXPECT_EQ(kCoins.Get(), paid);
+        kCoins.Set(0);
+    }
+
+    Offer offer(CloseEarly, CloseEarly);
+    EXPECT_EQ(Offer::Close(), 120);
+    startAgain(offer.engine);
+    EXPECT_EQ(kCoins.Get(), 120) << "a closed screen leaves nothing to pay";
+}
+
+TEST(RewardAd, CoinsOfAScreenThatWasLeftOpenArePaidWhenTheNextRouteEnds) {
+    Offer offer(CloseEarly, CloseEarly);
+    Offer::Manager().SetPendingCoins(50);
+    EXPECT_EQ(kCoins.Get(), 120);
+    EXPECT_EQ(Offer::Close(), 50);
+    EXPECT_EQ(kCoins.Get(), 170);
+    EXPECT_EQ(kUnpaidMissionCoins.Get(), 0);
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST(GlowingBay, ItsBarsRiseFadeAndGo) {
     EXPECT_NEAR(static_cast<float>(bay.Children().size()), glow.fadeDuration / glow.spawnInterval, 1);
 }
 
+TEST(GlowingBay, BarsWithoutAColouredRendererStillRiseAndGo) {
+    const ObjectTemplate bare = [](SceneObject&) {};
+    const ObjectTemplate withoutModel = [](SceneObject& root) { root.Add<MeshRenderer>(); };
+    for (const ObjectTemplate& bar : {bare, withoutModel}) {
+        TestEngine engine;
+        const auto& glow = engine.Spawn<BusStopIndicator>([&](auto& added) { added.glowBarPrefab = bar; });
+        engine.Run(glow.fadeDuration / 2);
+        EXPECT_NEAR(glow.Owner().Children().front()->Position().y, glow.riseDistance / 2, 0.1f);
+        engine.Run(10);
+        EXPECT_NEAR(static_cast<float>(glow.Owner().Children().size()), glow.fadeDuration / glow.spawnInterval, 1);
+        EXPECT_FALSE(engine.log.Has("rror"));
+    }
+}
+
 TEST(DirectionArrow, TurnsAsThePlayerSeesTheTargetAndHoldsWhenItIsOverhead) {
     TestEngine engine;
     auto& arrow = engine.Spawn<DirectionArrow>();

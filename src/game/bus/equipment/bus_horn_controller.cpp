@@ -38,8 +38,14 @@ void BusHornController::OnCreate() {
 }
 
 void BusHornController::StartHorn() {
-    // A second finger leaves a blast as it is, and a toot is heard to its end.
+    // A key and a finger may hold the horn at once: a second press joins the first, and only the last release counts.
+    if (presses > 0) {
+        ++presses;
+        return;
+    }
+    // A toot is heard to its end, and the press that came during it is ignored, its release too.
     if (hornSource->IsPlaying()) return;
+    presses = 1;
     isHolding = false;
     Restart(holdRoutine, HoldDetect());
 }
@@ -51,6 +57,7 @@ Routine BusHornController::HoldDetect() {
 }
 
 void BusHornController::StopHorn() {
+    if (presses == 0 || --presses > 0) return;
     holdRoutine.Stop();
     if (std::exchange(isHolding, false)) return hornSource->Stop();
     if (!hornSource->IsPlaying()) PlayTap();

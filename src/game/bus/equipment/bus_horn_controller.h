@@ -55,6 +55,7 @@ private:
 
     int tapIndex = 0;
     int holdIndex = 0;
+    int presses = 0;  ///< Fingers and keys on the horn now.
     bool isHolding = false;
     RoutineHandle holdRoutine;  ///< Runs only while the finger is down.
     RoutineHandle labelRoutine;

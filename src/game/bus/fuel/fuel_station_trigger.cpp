@@ -111,8 +111,10 @@ bool FuelStationTrigger::HasRoom(const Ostrel_FuelTank& tank) {
     Log::Info("[DIAG 6] MaxCapacity calculated: {}", tank.MaxCapacity());
     Log::Info("[DIAG 7] Missing fuel: {}L, Current: {}L, Max: {}L", tank.MissingLiters(), tank.fuelTankCapacity,
               tank.MaxCapacity());
-    // Topping up the drops that an idling engine burns would cost a whole coin at every step.
-    if (tank.MissingLiters() > (tankFullMessageShown ? kLeastTopUp : kTrace)) return true;
+    // A paid step costs at least a whole coin, so the drops that an idling engine burns start no filling: a visit
+    // begins to sell only once a litre is missing, and then fills to the brim.
+    const bool startsAFill = !isRefueling && pricePerLiter > kTrace;
+    if (tank.MissingLiters() > (startsAFill ? kLeastTopUp : kTrace)) return true;
 
     Log::Info("[DIAG 7 FAIL] Tank already full.");
     if (isRefueling) FinishFilling(tank);

@@ -9,6 +9,7 @@ void GarageShelf::OnCreate() {
 }
 
 void GarageShelf::OnLateFrame() {
+    if (items.empty()) return;  // A category with nothing on sale yet.
     const int onBus = Clamp(fitted(), 0, static_cast<int>(items.size()) - 1);
     if (std::exchange(hasJustOpened, false)) items[onBus].button->Clicked.Raise();
     for (int i = 0; i < std::ssize(items); ++i) {

@@ -123,6 +123,7 @@ private:
     Routine ForceComplete();
     Routine ContinuousCelebrationLoop();
     Routine ShowFinalCelebrationBurst();
+    Routine ShowFinalBuiltInFireworkAt(Vec2 position, Color burstColor);
 
     void EnsureAutoRefs();
     bool HasAllAutoRefs() const { return playerBus && playerHUD; }

@@ -10,15 +10,17 @@ namespace {
 constexpr float kBarFillTime = 1.5f;
 constexpr float kBarNearlyFull = 0.9f;
 
-constexpr fx::Fireworks kFinalFireworks{
+constexpr fx::Fireworks kFinalFirework{
     .name = "FinalFirework",
     .particleName = "Particle_{1}",
     .minCount = 14,
     .size = 18,
     .jitter = 8,
-    .gap = 0.1f,
+    .gap = 0,
     .spark = {.distance = {100, 250}, .duration = 1, .scale = {0.6f, 1}, .spin = 300}};
-constexpr float kFireworkLinger = 1.1f;
+constexpr float kFireworkLife = 1.2f;  ///< Real seconds from the making of its area.
+constexpr float kFireworkGap = 0.1f;
+constexpr std::array kBurstColors{fx::kSparkGold, fx::kSparkRed, fx::kSparkBlue};
 constexpr std::array<Vec2, 7> kFireworkPlaces{
     {{-280, 220}, {280, 200}, {-250, -150}, {250, -120}, {0, 180}, {-150, 0}, {150, 20}}};
 
@@ -74,9 +76,16 @@ Routine MissionManager::ContinuousCelebrationLoop() {
 Routine MissionManager::ShowFinalCelebrationBurst() {
     std::array places = kFireworkPlaces;
     Random().Shuffle(places);
-    const std::vector<fx::Burst> bursts{
-        {places[0], fx::kSparkGold}, {places[1], fx::kSparkRed}, {places[2], fx::kSparkBlue}};
-    return fx::Play(kFinalFireworks, this, allMissionsCompletePanel, bursts, kFireworkLinger);
+    // Each firework runs on by itself and takes its area with it, so that a burst lasts only its gaps and a
+    // celebration that is stopped in mid-burst leaves nothing behind.
+    for (size_t i = 0; i < kBurstColors.size(); ++i) {
+        Start(ShowFinalBuiltInFireworkAt(places[i], kBurstColors[i]));
+        co_await RealSeconds(kFireworkGap);
+    }
+}
+
+Routine MissionManager::ShowFinalBuiltInFireworkAt(Vec2 position, Color burstColor) {
+    return fx::Play(kFinalFirework, this, allMissionsCompletePanel, {{position, burstColor}}, kFireworkLife);
 }
 
 }  // namespace busline

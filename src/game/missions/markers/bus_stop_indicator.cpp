@@ -16,13 +16,15 @@ void BusStopIndicator::SpawnBar() {
 }
 
 Routine BusStopIndicator::AnimateBar(Ref<SceneObject> bar) {
+    // A bar without a coloured renderer cannot fade, but it still rises and goes.
     const Ref<MeshRenderer> renderer = bar->Get<MeshRenderer>();
-    const Color color = renderer->SharedMaterial()->color;
+    const Material* material = renderer && renderer->SlotCount() > 0 ? renderer->SharedMaterial().get() : nullptr;
+    const Color color = material ? material->color : kWhite;
     const Vec3 from = bar->LocalPosition();
-    for (float timer = 0; timer < fadeDuration && renderer;) {
+    for (float timer = 0; timer < fadeDuration && bar;) {
         const float t = timer / fadeDuration;
         bar->SetLocalPosition(from + kUp * (t * riseDistance));
-        renderer->overrides.color = color.WithAlpha(Lerp(color.a, 0, t));
+        if (renderer && material) renderer->overrides.color = color.WithAlpha(Lerp(color.a, 0, t));
         timer += Time::Delta();
         co_await NextFrame();
     }

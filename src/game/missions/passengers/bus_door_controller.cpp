@@ -7,8 +7,10 @@ namespace {
 
 constexpr std::array kOpenYaws{-90.0f, -90.0f, 90.0f, 90.0f};
 
-bool IsAnyoneBoarding() {
-    return std::ranges::any_of(FindAll<PassengerBoardingController>(), &PassengerBoardingController::IsBoarding);
+bool IsAnyoneHeadingFor(const SceneObject& bus) {
+    return std::ranges::any_of(
+        FindAll<PassengerBoardingController>(),
+        [&](const PassengerBoardingController* passenger) { return passenger->IsHeadingFor(bus); });
 }
 
 }  // namespace
@@ -27,13 +29,15 @@ void BusDoorController::OpenAllDoors() {
 }
 
 void BusDoorController::CloseAllDoors() {
+    // Whoever is still on the way is left behind, rather than following the bus down the road.
+    PassengerBoardingController::TurnBackAllHeadingFor(Owner());
     if (!std::exchange(doorsOpen, false)) return;
     boardingInvoked = false;
     Restart(swing, AnimateDoors(false));
 }
 
 void BusDoorController::LetWalkersIn() {
-    if (doorsOpen || !IsAnyoneBoarding()) return;
+    if (doorsOpen || !IsAnyoneHeadingFor(Owner())) return;
     OpenAllDoors();
     waitForWalkers = Start(CloseBehindWalkers());
 }
@@ -46,7 +50,7 @@ void BusDoorController::LeaveWalkersBehind() {
 
 Routine BusDoorController::CloseBehindWalkers() {
     co_await swing;
-    while (IsAnyoneBoarding()) co_await NextFrame();
+    while (IsAnyoneHeadingFor(Owner())) co_await NextFrame();
     CloseAllDoors();
 }
 

@@ -23,7 +23,8 @@ void PassengerBoardingController::OnCreate() {
 
 void PassengerBoardingController::OnDisable() {
     // A pooled person comes back at another stop, and must be neither walking nor still in this one's queue.
-    if (std::exchange(isBoarding, false)) SetWalking(false);
+    isBoarding = false;
+    SetWalking(false);
     if (busStopOwner) busStopOwner->UnregisterPassenger(this);
 }
 
@@ -55,22 +56,48 @@ SceneObject* PassengerBoardingController::FindNearestDoorByTag() const {
 
 void PassengerBoardingController::StartBoarding() {
     if (isBoarding || !doorTarget || !animator || !IsActiveAndEnabled()) return;
+    // Someone who is still walking back from the last bus keeps the place where they waited.
+    if (!walk.IsRunning()) waitingPlace = Owner().Position();
     isBoarding = true;
     SetWalking(true);
-    Start(WalkToDoor());
+    Restart(walk, WalkToDoor());
+}
+
+void PassengerBoardingController::TurnBack() {
+    if (!std::exchange(isBoarding, false)) return;
+    Restart(walk, WalkBack(waitingPlace));
+}
+
+bool PassengerBoardingController::IsHeadingFor(const SceneObject& bus) const {
+    return isBoarding && doorTarget && (doorTarget.Get() == &bus || doorTarget->IsUnder(bus));
+}
+
+void PassengerBoardingController::TurnBackAllHeadingFor(const SceneObject& bus) {
+    for (PassengerBoardingController* passenger : FindAll<PassengerBoardingController>()) {
+        if (passenger->IsHeadingFor(bus)) passenger->TurnBack();
+    }
+}
+
+bool PassengerBoardingController::StepToward(Vec3 place) {
+    SceneObject& person = Owner();
+    if (Distance(person.Position(), place) <= kArrivalDistance) return false;
+    const Vec3 direction = Normalized(Flat(place - person.Position()));
+    person.SetPosition(person.Position() + direction * walkSpeed * Time::Delta());
+    const Vec3 forward = Normalized(Lerp(person.Forward(), direction, kTurnRate * Time::Delta()));
+    if (forward != Vec3{0}) person.SetRotation(LookRotation(forward));
+    return true;
 }
 
 Routine PassengerBoardingController::WalkToDoor() {
-    SceneObject& person = Owner();
-    while (doorTarget && Distance(person.Position(), doorTarget->Position()) > kArrivalDistance) {
-        const Vec3 direction = Normalized(Flat(doorTarget->Position() - person.Position()));
-        person.SetPosition(person.Position() + direction * walkSpeed * Time::Delta());
-        const Vec3 forward = Normalized(Lerp(person.Forward(), direction, kTurnRate * Time::Delta()));
-        if (forward != Vec3{0}) person.SetRotation(LookRotation(forward));
-        co_await NextFrame();
-    }
+    while (doorTarget && StepToward(doorTarget->Position())) co_await NextFrame();
     SetWalking(false);
     co_await VanishAfter(kTimeAtDoor);
+}
+
+Routine PassengerBoardingController::WalkBack(Vec3 place) {
+    while (StepToward(place)) co_await NextFrame();
+    SetWalking(false);
+    if (busStopOwner) busStopOwner->RegisterPassenger(this);
 }
 
 Routine PassengerBoardingController::ClimbIntoBus() {

@@ -35,6 +35,11 @@ public:
     void Initialize(BusStopPassengers* stop, SceneObject* door);
     void InitializeFromSpawn(PassengerSpawnPoint* spawn);
     void StartBoarding();
+    /// Called off by a bus that leaves without it: it walks back to where it waited, and waits there again.
+    void TurnBack();
+    /// Turns back everyone who is walking to a door of this bus.
+    static void TurnBackAllHeadingFor(const SceneObject& bus);
+    bool IsHeadingFor(const SceneObject& bus) const;
     SceneObject* FindNearestDoorByTag() const;
     /// A hop up and along the world's z, after which the person is removed.
     Routine ClimbIntoBus();
@@ -43,10 +48,15 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     Routine WalkToDoor();
+    Routine WalkBack(Vec3 place);
+    /// One step of a level walk; false once it is there.
+    bool StepToward(Vec3 place);
     void SetWalking(bool isWalking);
     Routine VanishAfter(float seconds);
 
     bool isBoarding = false;
+    Vec3 waitingPlace{0};
+    RoutineHandle walk;
     int originStopId = -1;
     Ref<PassengerSpawnPoint> originSpawn;
 };

@@ -3,6 +3,7 @@
 #include "game/music/music_player.h"
 #include "game/playerdata/ads/reward_ad_manager.h"
 #include "game/shell/localization.h"
+#include "game/world/weather/rain_from_menu.h"
 #include "kits/rain/base_rain_script.h"
 
 namespace busline {
@@ -77,6 +78,8 @@ void MissionSummaryUI::FindAndCacheMusicPlayer() {
 }
 
 void MissionSummaryUI::HushSurroundings(bool isHushed) {
+    // The weather builds its rain after this screen, and again when it changes.
+    if (!rainScript) rainScript = FindByTagOrType<BaseRainScript>(kRainTag);
     if (rainScript) rainScript->SetRainAudioMuted(isHushed);
     BaseRainScript::MuteRainAudio(isHushed);
     if (musicPlayer) isHushed ? musicPlayer->PauseForUI() : musicPlayer->ResumeAfterUI();

@@ -17,7 +17,7 @@ public:
     float routeLineStagger = 0.15f;
     bool vibrateOnEachStar = true;
     int sfxVoices = 6;               ///< At least two are made.
-    Ref<BaseRainScript> rainScript;  ///< Silent while the panel is open.
+    Ref<BaseRainScript> rainScript;  ///< Silent while the panel is open. The scene's rain when empty.
 
     Ref<SceneObject> nextLevelPanel;  ///< Not under `panelRoot`, since it shows after that is hidden.
     Ref<Label> txtNextLevelInfo;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/playerdata/ads/mediation_ads_manager.h"
+#include "game/playerdata/ads/unpaid_coins.h"
 #include "game/playerdata/live/live_data_manager.h"
 
 namespace busline {
@@ -25,6 +26,7 @@ void DoubleCoinsOffer::SetupWatchAdButton() {
 void DoubleCoinsOffer::SetPendingCoins(int coins) {
     adWatched = coinsAlreadyGiven = false;
     pendingCoins = coins;
+    HoldUnpaidCoins(coins);
     Log::Info("[RewardAdManager] Pending coins set to: {}", coins);
 }
 
@@ -102,6 +104,7 @@ void DoubleCoinsOffer::GiveNormalCoinsIfNotWatched() {
 
 void DoubleCoinsOffer::Pay() {
     coinsAlreadyGiven = true;
+    SettleUnpaidCoins();
     if (LiveDataManager* live = LiveDataManager::Instance()) live->ModifyCoins(pendingCoins);
 }
 
