@@ -93,8 +93,12 @@ void AddHedge(HillWorks& works, Vec3 from, Vec3 to) {
 
 /// Plants a row wherever one of the contours crosses the square.
 void AddTeaRows(HillWorks& works, const Corners& corners) {
-    const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](Vec3 corner) { return corner.y; });
-    for (int row = CeilToInt(lowest.y / kTeaRowRise); row * kTeaRowRise < highest.y; ++row) {
+    float lowest = corners[0].y, highest = corners[0].y;
+    for (const Vec3& corner : corners) {
+        lowest = std::min(lowest, corner.y);
+        highest = std::max(highest, corner.y);
+    }
+    for (int row = CeilToInt(lowest / kTeaRowRise); row * kTeaRowRise < highest; ++row) {
         const float level = row * kTeaRowRise;
         std::vector<Vec3> crossings;
         for (size_t i = 0; i < corners.size(); ++i) {

@@ -72,8 +72,8 @@ void AndroidMusicPlayer::Step(int direction) {
             failedInARow.clear();
         }
         if (moved || lazyLibrary->MoveFirst()) Replay();
-    } else if (TrackCount() > 0) {
-        PlayIndex((TrackCount() + currentIndex + direction) % TrackCount());
+    } else if (const int count = TrackCount(); count > 0) {
+        PlayIndex((count + currentIndex + direction) % count);
     }
 }
 
