@@ -1,16 +1,33 @@
 #include "drive.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 #include "bench.h"
 #include "engine/device/window.h"
 #include "engine/input/input.h"
+#include "engine/render/quality.h"
 #include "game/world/weather/environment_mode.h"
 #include "support/driver.h"
+#include "support/screenshot.h"
 
 namespace busline::bench {
 namespace {
+
+/// With BUSLINE_SHOTS=DIR in the environment, the drive is photographed now and then, so that two builds can be
+/// compared at the same places.
+constexpr int kFramesBetweenShots = 150;
+
+void TakeShot(const std::string& map, size_t frame) {
+    const char* folder = std::getenv("BUSLINE_SHOTS");
+    if (!folder || frame % kFramesBetweenShots != 1) return;
+    const std::string name = fmt::format("{}-{}-{}-{}.png", map, static_cast<int>(SavedEnvironmentMode()),
+                                         Quality::Level(), frame / kFramesBetweenShots);
+    SaveScreenshot(std::filesystem::path(folder) / name);
+}
 
 /// A line of /proc/self/status.
 double Megabytes(std::string_view field) {
@@ -56,6 +73,7 @@ void MeasureDrive(const std::string& map, const std::function<art::Path()>& rout
         allThreads.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
         triangles.push_back(window.Stats().triangles);
         drawCalls.push_back(window.Stats().drawCalls);
+        TakeShot(map, frames.size());
     };
     (void)driver.Follow(route(), seconds);
     if (frames.empty()) throw std::runtime_error("the bus did not start");

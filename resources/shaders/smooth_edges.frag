@@ -8,16 +8,6 @@ out vec4 result;
 
 vec3 At(vec2 pixels) { return texture(mainTexture, vUv + pixels * pixelSize.xy).rgb; }
 
-// More colour and contrast, warm in the light and cool in the shade, and darker toward the corners.
-vec3 Graded(vec3 color) {
-    float brightness = dot(color, vec3(0.3, 0.55, 0.15));
-    color = clamp(mix(vec3(brightness), color, 1.14) + (brightness - 0.4) * vec3(0.06, 0.015, -0.05), 0.0, 1.0);
-    // The darkest tones are left alone, or the night could not be driven in.
-    color = mix(color, color * color * (3.0 - 2.0 * color), 0.5 * min(brightness, 0.6));
-    vec2 offCenter = vUv - 0.5;
-    return color * (1.03 - 0.5 * dot(offCenter, offCenter));
-}
-
 void main() {
 #if BLENDED
     float rising = At(vec2(0.5, 0.5)).g - At(vec2(-0.5, -0.5)).g;
@@ -29,8 +19,5 @@ void main() {
     result = vec4(0.5 * (At(along) + At(-along)), 1.0);
 #else
     result = vec4(At(vec2(0.0)), 1.0);
-#endif
-#if GRADED
-    result.rgb = Graded(result.rgb);
 #endif
 }

@@ -54,7 +54,7 @@ float Sunshine() {
 #else
     float lit = texture(shadowMap, vShadow);
 #endif
-    vec2 offCenter = vShadow.xy - 0.5;
+    vec2 offCenter = (vShadow.xy - shadowArea.xy) * shadowArea.z;
     return min(lit + max(dot(offCenter, offCenter) * 14.0 - 2.5, 0.0), 1.0);
 }
 #endif
@@ -97,5 +97,8 @@ void main() {
     result = vec4(mix(color.rgb + added * texel.a, fogColor.rgb * hides, fog), hides);
 #else
     result = vec4(mix(color.rgb + added, fogColor.rgb, fog), 1.0);
+#endif
+#if GRADED
+    result = GradedOver(result, gl_FragCoord.xy);
 #endif
 }

@@ -99,6 +99,61 @@ TEST_F(Picture, OnlyTheHigherLevelsHaveShadows) {
     }
 }
 
+TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    MeshRenderer& roof = Floor({}, 2, 12);
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Soft;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+    const auto isShaded = [&](int x) {
+        const Bitmap picture = TakeScreenshot();
+        return picture.At(x, 32).r < picture.At(2, 32).r - 50;
+    };
+    const auto trianglesDrawn = [&] {
+        TakeScreenshot();
+        return window.Stats().triangles;
+    };
+
+    TakeScreenshot();  // The first rehearses every material.
+    EXPECT_TRUE(isShaded(32));
+    const int alone = trianglesDrawn();
+
+    roof.Owner().SetPosition({3.5f, 0, 0});
+    EXPECT_FALSE(isShaded(32));
+    EXPECT_TRUE(isShaded(52));
+    EXPECT_GT(trianglesDrawn(), alone);
+    for (int frame = 0; frame < 150; ++frame) TakeScreenshot();
+    EXPECT_EQ(trianglesDrawn(), alone);
+    EXPECT_FALSE(isShaded(32));
+    EXPECT_TRUE(isShaded(52));
+}
+
+TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
+    Floor(Plain(Grey(0.5f)));
+    MeshRenderer& slant = Floor(Plain(kRed), 2, 1);
+    slant.Owner().SetRotation(Euler(0, 20, 0));
+    const auto hasMidTones = [&] {
+        const Bitmap picture = TakeScreenshot();
+        int between = 0;
+        for (int x = 0; x < kSide; ++x) {
+            const Color32 pixel = picture.At(x, 32);
+            between += pixel.g > 20 && pixel.g < 110;  // neither the red nor the grey
+        }
+        return between > 0;
+    };
+    EXPECT_FALSE(hasMidTones());
+    EXPECT_EQ(At(2, 2), At(32, 2));
+
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    EXPECT_TRUE(hasMidTones());
+    const Color32 corner = At(2, 2);
+    const Color32 middle = At(32, 2);
+    EXPECT_LT(corner.g + 10, middle.g);
+    EXPECT_GT(middle.r, middle.b);
+}
+
 TEST_F(Picture, LayersAndDistancesHideThings) {
     MeshRenderer& floor = Floor(Plain(kRed));
     const auto trianglesDrawn = [&] {

@@ -107,10 +107,10 @@ RenderTarget::RenderTarget(IVec2 size, const Image& color) : RenderTarget(size) 
     Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, 0);
 }
 
-RenderTarget::RenderTarget(IVec2 size, int samples) : RenderTarget(size) {
+RenderTarget::RenderTarget(IVec2 size, int samples, GLenum format) : RenderTarget(size) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    Attach(GL_COLOR_ATTACHMENT0, colorBuffer, GL_RGBA8, std::min(samples, most));
+    Attach(GL_COLOR_ATTACHMENT0, colorBuffer, format, std::min(samples, most));
     Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, std::min(samples, most));
 }
 
@@ -126,15 +126,31 @@ void RenderTarget::Attach(GLenum point, const RenderbufferHandle& buffer, GLenum
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
 }
 
+bool RenderTarget::ResolveOntoScreen() const {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
+}
+
+GLenum RenderTarget::ScreenFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, handle);
     glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::ResolveInto(const RenderTarget& other) const {
+void RenderTarget::ResolveInto(const RenderTarget& other, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.handle);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
 }  // namespace busline::gl

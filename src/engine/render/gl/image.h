@@ -49,11 +49,16 @@ public:
     /// Draws colours into the image, with a depth buffer of its own.
     RenderTarget(IVec2 size, const Image& color);
     /// With so many samples a pixel, to be resolved into another target.
-    RenderTarget(IVec2 size, int samples);
+    RenderTarget(IVec2 size, int samples, GLenum format = GL_RGBA8);
     static RenderTarget DepthOnly(IVec2 size, const Image& depth);
 
     void Bind() const;
-    void ResolveInto(const RenderTarget& other) const;
+    /// Copies colours, or whatever else is asked for, into a target of the same size.
+    void ResolveInto(const RenderTarget& other, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    /// Into the window's own picture, which must have the target's format. False where the driver refuses.
+    bool ResolveOntoScreen() const;
+    /// The format of the window's own picture, which a target needs in order to be resolved onto it.
+    static GLenum ScreenFormat();
     IVec2 Size() const { return size; }
 
 private:

@@ -16,8 +16,15 @@ void BindScreen(IVec2 size) {
 
 }  // namespace
 
-Renderer::Canvas::Canvas(IVec2 size, int samples) : samples(samples), picture(size, GL_RGBA8), plain(size, picture) {
-    if (samples > 1) multisampled.emplace(size, samples);
+Renderer::Canvas::Canvas(IVec2 size, int samples, bool isResolvedOnScreen) : size(size), samples(samples) {
+    if (samples > 1) {
+        multisampled.emplace(size, samples, isResolvedOnScreen ? gl::RenderTarget::ScreenFormat() : GL_RGBA8);
+    }
+}
+
+const gl::RenderTarget& Renderer::Canvas::Plain() {
+    if (!plain) plain.emplace(size, picture.emplace(size, GL_RGBA8));
+    return *plain;
 }
 
 Renderer::Renderer() {
@@ -65,14 +72,16 @@ void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
     if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && camera.allowsPostProcessing)) {
         canvas.reset();
-    } else if (!canvas || canvas->plain.Size() != size || canvas->samples != quality.antiAliasing) {
-        canvas.emplace(size, quality.antiAliasing);
+    } else if (!canvas || canvas->size != size || canvas->samples != quality.antiAliasing) {
+        canvas.emplace(size, quality.antiAliasing, screenTakesSamples.value_or(true));
     }
 
+    // A new picture binds itself to the active unit, which must not be the shadows'.
+    if (canvas && (!canvas->multisampled || !screenTakesSamples.value_or(true))) canvas->Plain();
     const View view(camera);
     const SunShadows shadows = shadowPass.Draw(gpu, view);
     if (canvas) {
-        (canvas->multisampled ? *canvas->multisampled : canvas->plain).Bind();
+        (canvas->multisampled ? *canvas->multisampled : canvas->Plain()).Bind();
     } else {
         BindScreen(size);
     }
@@ -89,16 +98,23 @@ void Renderer::Rehearse(const View& view, const SunShadows& shadows) {
 }
 
 void Renderer::ShowCanvas(IVec2 size) {
-    // Samples can only be resolved into the same format, which the screen need not have.
-    if (canvas->multisampled) canvas->multisampled->ResolveInto(canvas->plain);
+    if (canvas->multisampled && screenTakesSamples.value_or(true)) {
+        // The colours were graded as they were drawn, so the samples need only be resolved.
+        screenTakesSamples = canvas->multisampled->ResolveOntoScreen();
+        if (*screenTakesSamples) return BindScreen(size);
+        // The next canvas is made for the plain picture; this frame is lost.
+        canvas.reset();
+        return BindScreen(size);
+    }
+    // Samples can only be resolved into the same format, and some drivers will not resolve onto the screen at all.
+    if (canvas->multisampled) canvas->multisampled->ResolveInto(canvas->Plain());
     BindScreen(size);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges,
-                                          .isBlended = !canvas->multisampled,
-                                          .isGraded = Quality::Settings().gradesColors});
+    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
     program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
-    canvas->picture.Bind(gl::Unit::Main);
+    canvas->Plain();
+    canvas->picture->Bind(gl::Unit::Main);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gpu.Count(1);

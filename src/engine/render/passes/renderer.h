@@ -21,13 +21,18 @@ public:
     const FrameStats& Stats() const { return gpu.stats; }
 
 private:
-    /// Where the world is drawn when its edges are smoothed on the way to the screen.
+    /// Where the world is drawn when its edges are smoothed on the way to the screen. Samples go straight onto the
+    /// screen where the driver allows; the plain picture is only made for the filter, or where it does not.
     struct Canvas {
-        Canvas(IVec2 size, int samples);
+        Canvas(IVec2 size, int samples, bool isResolvedOnScreen);
 
+        /// Made on first use.
+        const gl::RenderTarget& Plain();
+
+        IVec2 size;
         int samples;
-        gl::Image picture;
-        gl::RenderTarget plain;
+        std::optional<gl::Image> picture;
+        std::optional<gl::RenderTarget> plain;
         std::optional<gl::RenderTarget> multisampled;
     };
 
@@ -41,6 +46,8 @@ private:
     std::optional<Canvas> canvas;
     Overlay overlay;
     std::optional<Rehearsal> rehearsal;
+    /// Unknown until samples are first resolved onto it.
+    std::optional<bool> screenTakesSamples;
 };
 
 }  // namespace busline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/gl/gpu.h"
 #include "engine/render/passes/view.h"
 
@@ -8,12 +10,15 @@ namespace busline {
 /// How surfaces look the sun's shadows up.
 struct SunShadows {
     Mat4 toMap{1};
+    /// Where the shadowed ground is centred in the map, and map widths to its radius: the shadows fade out at its rim.
+    Vec4 area{0.5f, 0.5f, 1, 0};
     float texelMetres = 0;
     float texelUv = 0;
     uint8_t taps = 0;  ///< 0 when there are none.
 };
 
-/// Draws what the sun sees of the stretch in front of a camera, and leaves it bound to the shadow unit.
+/// Draws what the sun sees of the stretch in front of a camera, and leaves it bound to the shadow unit. What stands
+/// still is drawn again only when it or the stretch has moved a good way; what moves is drawn over a copy of it.
 class ShadowPass {
 public:
     SunShadows Draw(gl::Gpu& gpu, const View& view);
@@ -27,7 +32,29 @@ private:
         gl::RenderTarget target;
     };
 
-    std::optional<Map> map;
+    /// A caster as the still map was drawn with it.
+    struct StillCaster {
+        const MeshRenderer* renderer;
+        const Surface* model;
+        Mat4 place;
+
+        bool operator==(const StillCaster&) const = default;
+    };
+
+    struct Motion {
+        Mat4 place;
+        int64_t lastMoved;
+        int64_t lastSeen;
+    };
+
+    bool IsMoving(const MeshRenderer& renderer);
+
+    std::optional<Map> still;
+    std::optional<Map> withMoving;
+    Mat4 stillView{0};
+    std::vector<StillCaster> stillCasters;
+    std::unordered_map<const MeshRenderer*, Motion> motions;
+    int64_t drawing = 0;
 };
 
 }  // namespace busline

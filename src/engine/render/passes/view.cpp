@@ -58,7 +58,8 @@ View::View(const Camera& camera)
       viewProjection(camera.ViewProjection()),
       frustum(viewProjection),
       detailScale(Quality::Settings().detailDistanceScale),
-      sight(HasFog() ? std::min(settings.fogEnd, camera.farClip) : kFloatMax) {
+      sight(HasFog() ? std::min(settings.fogEnd, camera.farClip) : kFloatMax),
+      isGraded(!camera.target && Quality::Settings().gradesColors) {
     std::vector<Candidate> candidates;
     for (const Light* light : FindAll<Light>()) {
         if (!light->IsEnabled() || light->intensity < kFaintest) continue;

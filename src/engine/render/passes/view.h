@@ -38,6 +38,8 @@ struct View {
     Frustum frustum;
     float detailScale;
     float sight;  ///< The distance at which the fog is complete, which is never beyond the far plane.
+    /// The colours are graded as they are drawn, which only the picture on the screen is.
+    bool isGraded;
     const Light* sun = nullptr;
     std::vector<ViewSpot> spots;
 };

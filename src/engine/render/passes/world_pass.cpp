@@ -22,11 +22,13 @@ struct ViewUniforms {
     Color ambientGround;
     Color fogColor;
     Vec4 fogRamp;
+    Vec4 shadowArea;
+    Vec4 screen;
 };
 
 Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 
-ViewUniforms UniformsOf(const View& view, const SunShadows& shadows) {
+ViewUniforms UniformsOf(const View& view, const SunShadows& shadows, IVec2 pictureSize) {
     const RenderSettings& air = view.settings;
     const Color sunColor = view.sun ? view.sun->color * view.sun->intensity : kBlack;
     const float fogStart = std::min(air.fogStart, view.sight * 0.9f);
@@ -40,7 +42,9 @@ ViewUniforms UniformsOf(const View& view, const SunShadows& shadows) {
             .ambientEquator = air.ambientEquator,
             .ambientGround = air.ambientGround,
             .fogColor = air.fogColor,
-            .fogRamp = {perMetre, -fogStart * perMetre, 0, 0}};
+            .fogRamp = {perMetre, -fogStart * perMetre, 0, 0},
+            .shadowArea = shadows.area,
+            .screen = {1.0f / Vec2{glm::max(pictureSize, 1)}, 0, 0}};
 }
 
 void Upload(const ViewUniforms& uniforms) {
@@ -123,7 +127,9 @@ WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome()) {
 }
 
 void WorldPass::Draw(const View& view, const SunShadows& shadows) {
-    Upload(UniformsOf(view, shadows));
+    GLint viewport[4]{};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Upload(UniformsOf(view, shadows, {viewport[2], viewport[3]}));
 
     const Color background = view.camera.background;
     glDepthMask(GL_TRUE);
@@ -169,6 +175,7 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
                               .hasGloss = hasGloss,
                               .hasFineGloss = hasGloss && Quality::Settings().hasFineGloss,
                               .hasSharpTextures = Quality::Settings().sharpensTextures,
+                              .isGraded = view.isGraded,
                               .spots = spots.count,
                               .shadowTaps = isShadowed ? shadows.taps : uint8_t{0}};
     const gl::Program& program = gpu.Use(variant);
@@ -193,8 +200,10 @@ void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
     const auto draw = [&](const Surface& surface) {
         if (!IsDrawable(surface)) return;
         Material& material = *surface.material;
-        const gl::Variant variant{
-            .source = gl::Source::Sky, .isTextured = material.texture != nullptr, .isBlended = IsBlended(material)};
+        const gl::Variant variant{.source = gl::Source::Sky,
+                                  .isTextured = material.texture != nullptr,
+                                  .isBlended = IsBlended(material),
+                                  .isGraded = view.isGraded};
         Finish(gpu.Use(variant), {&surface},
                BindShader(material) == Shader::Kind::Error ? kErrorColor : material.color);
     };
