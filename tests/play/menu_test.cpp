@@ -4,6 +4,8 @@
 #include "engine/core/resources.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/ui/text_field.h"
 #include "game/menus/menu_manager.h"
@@ -312,6 +314,23 @@ TEST(GraphicsQuality, EachOfTheFourLevelsLooksDifferent) {
     }
 }
 
+/// Whether the whole of the depot's name board lies inside the menu's picture, with a margin.
+bool ShowsTheDepotsName() {
+    const auto* hall = FindNamed("Hall")->Get<MeshRenderer>();
+    const auto& model = hall->GetModel();
+    const auto board = std::ranges::find(model, "Depot board", [](const Surface& slot) { return slot.material->name; });
+    if (board == model.end()) return false;
+    const Bounds bounds = board->mesh->LocalBounds().Transformed(hall->Owner().WorldMatrix());
+    constexpr float kMargin = 0.02f;
+    for (const float x : {bounds.min.x, bounds.max.x}) {
+        for (const float y : {bounds.min.y, bounds.max.y}) {
+            const Vec3 at = Camera::Main()->WorldToViewport({x, y, bounds.min.z});
+            if (at.z <= 0 || std::min(at.x, at.y) < kMargin || std::max(at.x, at.y) > 1 - kMargin) return false;
+        }
+    }
+    return true;
+}
+
 struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*, IVec2>> {};
 
 TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
@@ -332,6 +351,7 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     shot({"ENTRY_START"}, "entry");
     Enter("Nimal", kTestPhoneNumber);
     shot({}, "main");
+    EXPECT_TRUE(ShowsTheDepotsName());
     shot({"Quit"}, "quit");
     shot({"QUIT_STAY", "MENU_PLAY"}, "mode");
     shot({"MENU_NEXT", "CITY_ROZUZORU"}, "city");
