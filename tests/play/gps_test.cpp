@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/missions/guidance/gps_style_minimap_router.h"
 #include "game/missions/guidance/polyline.h"
 #include "game/shell/localization.h"
@@ -101,6 +102,22 @@ TEST_F(GpsOnTheRoad, TheFullMapShowsTheRouteAndStopsTheGameUntilEscape) {
                  RectOf(*FindVisible("FullMap")->FindDescendant("Map")->FindChild("BusArrow")).AnchoredPosition()),
         1);
     EXPECT_LT(Distance(route.line->Points().back(), route.destinationPin->Transform().AnchoredPosition()), 1);
+    play.Shot("full-map-in-a-bay");
+
+    // The bus stands in the bay: the arrow lies across the stop's name, which is drawn over it.
+    SceneObject& map = *FindVisible("FullMap")->FindDescendant("Map");
+    SceneObject& arrow = *map.FindChild("BusArrow");
+    const Rect arrowArea = RectOf(arrow).ScreenRect();
+    int namesOverTheBus = 0;
+    for (SceneObject* pin : map.Children()) {
+        SceneObject* name = pin->Name() == "StopName" ? pin->Children().front() : nullptr;
+        if (!name) continue;
+        const Rect area = RectOf(*name).ScreenRect();
+        if (glm::any(glm::lessThan(glm::min(area.max, arrowArea.max), glm::max(area.min, arrowArea.min)))) continue;
+        EXPECT_GT(pin->SiblingIndex(), arrow.SiblingIndex()) << name->Get<Label>()->text;
+        ++namesOverTheBus;
+    }
+    EXPECT_GE(namesOverTheBus, 1);
 
     play.ui.PressKey(Key::Escape);
     play.Step(2);

@@ -38,10 +38,16 @@ float NameSide(const art::RoadNetwork& network, const art::RoadNetwork::Stop& st
 }
 
 void PinStops(MapView& view, const art::RoadNetwork& network) {
+    for (const art::RoadNetwork::Stop& stop : network.stops)
+        StopBadge(view.Owner(), kBadgeSize).Add<MapPin>().place = stop.pose.position;
+}
+
+/// Pinned apart from their badges and made last, so that the bus and the destination pass under them.
+void NameStops(MapView& view, const art::RoadNetwork& network) {
     for (const art::RoadNetwork::Stop& stop : network.stops) {
-        auto badge = StopBadge(view.Owner(), kBadgeSize);
-        badge.Add<MapPin>().place = stop.pose.position;
-        ui::Caption(badge, InOwnLanguage(stop.name))
+        auto name = ui::Node(view.Owner(), "StopName").Size(kBadgeSize, kBadgeSize);
+        name.Add<MapPin>().place = stop.pose.position;
+        ui::Caption(name, InOwnLanguage(stop.name))
             .Tint(kWhite)
             .Bold()
             .OneLine()
@@ -68,6 +74,7 @@ void AddChart(SceneObject& parent, const Town& town, RouteDisplay& route) {
     MapPin& bus = BusArrow(view, kMarkerSize).Add<MapPin>();
     bus.target = FindWithTag(kPlayerTag);
     bus.turnsWithTarget = true;
+    NameStops(view, town.network);
 }
 
 void AddLegend(SceneObject& parent) {
