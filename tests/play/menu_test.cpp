@@ -127,10 +127,13 @@ TEST_F(Menu2, EveryChoiceReachesTheWorldSceneAsItsRequest) {
     }
 }
 
-TEST_F(Menu2, AMapThatIsNotDownloadedIsRefused) {
-    Open();
-    Click({"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
-    EXPECT_TRUE(IsShown("Please download this map first!") && CanClick("MENU_DRIVE"));
+TEST_F(Menu2, AMapThatIsNotDownloadedIsRefusedInThePlayersLanguage) {
+    for (const auto& [language, refusal] :
+         {std::pair(kEnglish, "Please download this map first!"), std::pair(kSinhala, "කරුණාකර පළමුව මෙම සිතියම බාගන්න!")}) {
+        Open(ReturningPlayer({{kLanguage.Name(), std::string(language)}}));
+        Click({"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
+        EXPECT_TRUE(IsShown(refusal) && CanClick("MENU_DRIVE")) << language;
+    }
 }
 
 TEST_F(Menu2, AFreeDriveBootsWithoutMissions) {
@@ -365,6 +368,9 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     shot({"Back", "Profile"}, "profile");
     shot({"PROFILE_CHANGE_AVATAR"}, "avatars");
     shot({"avatar_1"}, "avatar");
+    const bool isSinhala = language == std::string_view(kSinhala);
+    EXPECT_TRUE(IsShown(isSinhala ? "නම : සුනිමල්" : "Name : Sunimal"));
+    EXPECT_TRUE(IsShown(isSinhala ? "කෙටි නම : සුනි" : "Nick Name : Suni"));
     shot({"PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"}, "name");
     shot({"Back", "MENU_LEADERBOARD"}, "leaderboard");
     shot({"Back", "Wallet"}, "coins");

@@ -54,7 +54,8 @@ TEST(Startup, MaintenanceKeepsThePlayerAtTheEntry) {
     PlaySession play({.saved = {{kLanguage.Name(), kSinhala}}, .size = {1024, 768}});
     play.Server().Announce({.maintenance = true});
     play.Run(12);
-    EXPECT_TRUE(IsShown("Under server Maintenance !"));
+    EXPECT_TRUE(IsShown("සේවාදායකය නඩත්තු කෙරෙමින් පවතී!"));
+    EXPECT_TRUE(IsShown("අනුවාදය: " BUSLINE_VERSION));
     EXPECT_EQ(Scenes::Active().Name(), kEntryScene);
     play.Shot("maintenance-sinhala");
 }

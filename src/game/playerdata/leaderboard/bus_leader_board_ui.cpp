@@ -5,6 +5,7 @@
 #include "game/playerdata/links/online_settings.h"
 #include "game/playerdata/live/live_data_views.h"
 #include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -81,10 +82,10 @@ Routine BusLeaderBoardUI::LoadPlayerRank() const {
 }
 
 Routine BusLeaderBoardUI::LoadTopList() const {
-    ShowLoading(true, "Loading leaderboard...");
+    ShowLoading(true, Localized("BOARD_LOADING"));
     const std::optional<PlayerLeaderboardData> list = co_await RequestTopList(leaderboardApiUrl);
     if (list) UpdateLeaderboard(*list);
-    ShowLoading(false, list ? "" : "Failed to load leaderboard");
+    ShowLoading(false, list ? "" : Localized("BOARD_FAILED"));
 }
 
 void BusLeaderBoardUI::ShowLoading(bool show, std::string_view message) const {
