@@ -9,6 +9,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/text_field.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/profile/avatar_profile_ui_manager.h"
 #include "game/menus/profile/profile_entry_manager.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/playerdata/leaderboard/bus_leader_board_manager.h"
@@ -258,6 +259,25 @@ TEST_F(Menu2, TheEntrysUploadGrantsNoItems) {
     const AccessoriesData parts = OnServer().accessories.value();
     EXPECT_THAT(parts.mirrors, testing::ElementsAre(3, 4));
     EXPECT_THAT(parts.bumpers, testing::IsEmpty());
+}
+
+TEST_F(Menu2, TheProfileScreenSavesTheDriverAndTheNameUnderEveryKey) {
+    Open();
+    Click({"Profile", "PROFILE_CHANGE_AVATAR", "avatar_5", "PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"});
+    play->ui.Type("NewNameField", " S ");
+    Click({"PROFILE_SAVE"});
+    EXPECT_EQ(kPlayerName.Get(), "Nimal") << "refused by both";
+    play->ui.Type("NewNameField", "  Saman  ");
+    Click({"PROFILE_SAVE"});
+    EXPECT_EQ(
+        std::tuple(kPlayerName.Get(), kAvatarIndex.Get(), kAvatarId.Get(), kPanelAvatar.Get(), kProfileIndex.Get()),
+        std::tuple(std::string("Saman"), 5, std::string("avatar_5"), 5, 5));
+
+    Click({"PROFILE_CHANGE_AVATAR", "avatar_2", "PROFILE_SET_AVATAR"});
+    EXPECT_EQ(std::tuple(kAvatarIndex.Get(), kPanelAvatar.Get()), std::tuple(2, 2));
+    play->Restart();
+    AwaitMenu();
+    EXPECT_EQ(FindFirst<ProfileEntryManager>()->selectedAvatar->Name(), "avatar_2");
 }
 
 TEST_F(Menu2, ANewNameAndAvatarShowOnASecondGamesLeaderboard) {
