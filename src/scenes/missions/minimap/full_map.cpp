@@ -29,10 +29,13 @@ Rect AreaOfRoads(const art::RoadNetwork& network) {
     return {ToPlan(roads.min) - kLandAround, ToPlan(roads.max) + kLandAround};
 }
 
-/// 1 above the stop or -1 below it: away from the nearest other stop, so that their names do not meet.
+/// 1 above the stop or -1 below it: away from the nearest other stop, so that their names do not meet. Names are
+/// wide, so a stop beside this one is nearer to meeting it than one as far above.
 float NameSide(const art::RoadNetwork& network, const art::RoadNetwork::Stop& stop) {
+    constexpr float kNameAspect = 4;
     const auto& nearest = *std::ranges::min_element(network.stops, {}, [&](const art::RoadNetwork::Stop& other) {
-        return &other == &stop ? kFloatMax : Distance(other.pose.position, stop.pose.position);
+        const Vec2 apart = ToPlan(other.pose.position - stop.pose.position);
+        return &other == &stop ? kFloatMax : Length(Vec2{apart.x / kNameAspect, apart.y});
     });
     return Sign(stop.pose.position.z - nearest.pose.position.z);
 }
