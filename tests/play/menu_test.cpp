@@ -393,6 +393,7 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     EXPECT_TRUE(IsShown(isSinhala ? "කෙටි නම : සුනි" : "Nick Name : Suni"));
     shot({"PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"}, "name");
     shot({"Back", "MENU_LEADERBOARD"}, "leaderboard");
+    EXPECT_TRUE(IsShown(isSinhala ? "මට්ටම 40" : "Lv 40"));
     shot({"Back", "Wallet"}, "coins");
 }
 

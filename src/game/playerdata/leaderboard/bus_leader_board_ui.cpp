@@ -19,10 +19,10 @@ std::string LinkOr(const std::string& link, std::string_view path) {
 }  // namespace
 
 void StandingView::Show(const PlayerData& player, const SpritePtr& avatar) const {
-    ShowInAll({rankText}, player.rank > 0 ? std::to_string(player.rank) : "N/A");
+    ShowInAll({rankText}, player.rank > 0 ? std::to_string(player.rank) : Localized("BOARD_NO_RANK"));
     ShowInAll({nameText}, player.name);
     ShowInAll({phoneNumberText}, player.phone_number);
-    ShowInAll({levelText}, fmt::format("Lv {}", player.level));
+    ShowInAll({levelText}, fmt::format(fmt::runtime(Localized("BOARD_LEVEL")), player.level));
     ShowInAll({coinsText}, FormatCoins(player.coins));
     ShowInAll({distanceText}, FormatDistance(player.distance));
     if (profileImage && avatar) profileImage->sprite = avatar;
