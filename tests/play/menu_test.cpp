@@ -358,6 +358,7 @@ struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*,
 
 TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     const auto [language, size] = GetParam();
+    const bool isSinhala = language == std::string_view(kSinhala);
     const auto shot = [&](const Controls& clicks, std::string_view name) {
         Click(clicks);
         play->Shot(fmt::format("menu-{}-{}-{}", name, language, size.x));
@@ -368,6 +369,7 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     ASSERT_TRUE(play->RunUntil([] { return CanClick("CloseBanner"); }));
     play->Run(kSwitchTime);
     shot({}, "banner");
+    EXPECT_TRUE(IsShown(isSinhala ? "යාවත්කාලීන කරන්න" : "UPDATE"));
     EXPECT_FALSE(FindNamed("Language")) << "the panels' texts would show through the banner";
     shot({"CloseBanner"}, "language");
     Click({language == std::string("si") ? "සිංහල" : "English"});
@@ -388,7 +390,6 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     shot({"Back", "Profile"}, "profile");
     shot({"PROFILE_CHANGE_AVATAR"}, "avatars");
     shot({"avatar_1"}, "avatar");
-    const bool isSinhala = language == std::string_view(kSinhala);
     EXPECT_TRUE(IsShown(isSinhala ? "නම : සුනිමල්" : "Name : Sunimal"));
     EXPECT_TRUE(IsShown(isSinhala ? "කෙටි නම : සුනි" : "Nick Name : Suni"));
     shot({"PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"}, "name");
