@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/missions/guidance/gps_style_minimap_router.h"
 #include "game/missions/guidance/polyline.h"
 #include "game/shell/localization.h"
@@ -101,13 +102,55 @@ TEST_F(GpsOnTheRoad, TheFullMapShowsTheRouteAndStopsTheGameUntilEscape) {
                  RectOf(*FindVisible("FullMap")->FindDescendant("Map")->FindChild("BusArrow")).AnchoredPosition()),
         1);
     EXPECT_LT(Distance(route.line->Points().back(), route.destinationPin->Transform().AnchoredPosition()), 1);
-
     play.ui.PressKey(Key::Escape);
     play.Step(2);
     EXPECT_FALSE(FindVisible("FullMap"));
     EXPECT_FALSE(FindVisible("PausePanel"));
     EXPECT_EQ(Time::Scale(), 1);
 }
+
+struct FullMapInABay : testing::TestWithParam<std::tuple<const char*, IVec2>> {};
+
+TEST_P(FullMapInABay, EveryStopsNameLiesOverTheBusArrowAndApartFromTheOthers) {
+    const auto [language, size] = GetParam();
+    PlaySession play(
+        {.saved = ReturningPlayer({{kLanguage.Name(), std::string(language)}}), .scene = kCityMap, .size = size});
+    ASSERT_TRUE(play.WaitForBoot());
+    ClearTheRoads();
+    ASSERT_TRUE(CareerDriver(play).PullIn());
+    ASSERT_TRUE(play.RunUntil([] { return !FindFirst<GPSStyleMinimapRouter>()->FullRoutePoints().empty(); }, 5));
+    ASSERT_TRUE(play.RunUntil([] { return CanClick("MapButton"); }, 10));
+    play.ui.Click("MapButton");
+    play.Run(1);
+    play.Shot(fmt::format("full-map-in-a-bay-{}-{}", language, size.x));
+
+    SceneObject& map = *FindVisible("FullMap")->FindDescendant("Map");
+    SceneObject& arrow = *map.FindChild("BusArrow");
+    const Rect arrowArea = RectOf(arrow).ScreenRect();
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+    };
+    std::vector<std::pair<Rect, std::string>> names;
+    int namesOverTheBus = 0;
+    for (SceneObject* pin : map.Children()) {
+        SceneObject* name = pin->Name() == "StopName" ? pin->Children().front() : nullptr;
+        if (!name) continue;
+        const Rect area = RectOf(*name).ScreenRect();
+        for (const auto& [other, text] : names) EXPECT_FALSE(meet(area, other)) << text;
+        names.emplace_back(area, name->Get<Label>()->text);
+        if (!meet(area, arrowArea)) continue;
+        EXPECT_GT(pin->SiblingIndex(), arrow.SiblingIndex()) << names.back().second;
+        ++namesOverTheBus;
+    }
+    EXPECT_GE(namesOverTheBus, 1) << "the arrow stands on the stop, across its name";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FullMapInABay,
+                         testing::Combine(testing::Values(kEnglish, kSinhala),
+                                          testing::Values(IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2400, 1080})),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param).x);
+                         });
 
 TEST(Minimap, FollowsTheBusInFreeDrivingWithoutAComplaint) {
     PlaySession play({.saved = ReturningPlayer({{"DisableMissions_Map1", 1}, {"Language", kSinhala}}),

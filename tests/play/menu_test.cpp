@@ -4,9 +4,12 @@
 #include "engine/core/resources.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/ui/text_field.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/profile/avatar_profile_ui_manager.h"
 #include "game/menus/profile/profile_entry_manager.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/playerdata/leaderboard/bus_leader_board_manager.h"
@@ -125,10 +128,13 @@ TEST_F(Menu2, EveryChoiceReachesTheWorldSceneAsItsRequest) {
     }
 }
 
-TEST_F(Menu2, AMapThatIsNotDownloadedIsRefused) {
-    Open();
-    Click({"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
-    EXPECT_TRUE(IsShown("Please download this map first!") && CanClick("MENU_DRIVE"));
+TEST_F(Menu2, AMapThatIsNotDownloadedIsRefusedInThePlayersLanguage) {
+    for (const auto& [language, refusal] :
+         {std::pair(kEnglish, "Please download this map first!"), std::pair(kSinhala, "කරුණාකර පළමුව මෙම සිතියම බාගන්න!")}) {
+        Open(ReturningPlayer({{kLanguage.Name(), std::string(language)}}));
+        Click({"MENU_PLAY", "MODE_OFFROAD", "MENU_NEXT", "MENU_DRIVE"});
+        EXPECT_TRUE(IsShown(refusal) && CanClick("MENU_DRIVE")) << language;
+    }
 }
 
 TEST_F(Menu2, AFreeDriveBootsWithoutMissions) {
@@ -255,6 +261,25 @@ TEST_F(Menu2, TheEntrysUploadGrantsNoItems) {
     EXPECT_THAT(parts.bumpers, testing::IsEmpty());
 }
 
+TEST_F(Menu2, TheProfileScreenSavesTheDriverAndTheNameUnderEveryKey) {
+    Open();
+    Click({"Profile", "PROFILE_CHANGE_AVATAR", "avatar_5", "PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"});
+    play->ui.Type("NewNameField", " S ");
+    Click({"PROFILE_SAVE"});
+    EXPECT_EQ(kPlayerName.Get(), "Nimal") << "refused by both";
+    play->ui.Type("NewNameField", "  Saman  ");
+    Click({"PROFILE_SAVE"});
+    EXPECT_EQ(
+        std::tuple(kPlayerName.Get(), kAvatarIndex.Get(), kAvatarId.Get(), kPanelAvatar.Get(), kProfileIndex.Get()),
+        std::tuple(std::string("Saman"), 5, std::string("avatar_5"), 5, 5));
+
+    Click({"PROFILE_CHANGE_AVATAR", "avatar_2", "PROFILE_SET_AVATAR"});
+    EXPECT_EQ(std::tuple(kAvatarIndex.Get(), kPanelAvatar.Get()), std::tuple(2, 2));
+    play->Restart();
+    AwaitMenu();
+    EXPECT_EQ(FindFirst<ProfileEntryManager>()->selectedAvatar->Name(), "avatar_2");
+}
+
 TEST_F(Menu2, ANewNameAndAvatarShowOnASecondGamesLeaderboard) {
     Open();
     Click({"Profile", "PROFILE_CHANGE_AVATAR", "avatar_5", "PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"});
@@ -312,10 +337,28 @@ TEST(GraphicsQuality, EachOfTheFourLevelsLooksDifferent) {
     }
 }
 
+/// Whether the whole of the depot's name board lies inside the menu's picture, with a margin.
+bool ShowsTheDepotsName() {
+    const auto* hall = FindNamed("Hall")->Get<MeshRenderer>();
+    const auto& model = hall->GetModel();
+    const auto board = std::ranges::find(model, "Depot board", [](const Surface& slot) { return slot.material->name; });
+    if (board == model.end()) return false;
+    const Bounds bounds = board->mesh->LocalBounds().Transformed(hall->Owner().WorldMatrix());
+    constexpr float kMargin = 0.02f;
+    for (const float x : {bounds.min.x, bounds.max.x}) {
+        for (const float y : {bounds.min.y, bounds.max.y}) {
+            const Vec3 at = Camera::Main()->WorldToViewport({x, y, bounds.min.z});
+            if (at.z <= 0 || std::min(at.x, at.y) < kMargin || std::max(at.x, at.y) > 1 - kMargin) return false;
+        }
+    }
+    return true;
+}
+
 struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*, IVec2>> {};
 
 TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     const auto [language, size] = GetParam();
+    const bool isSinhala = language == std::string_view(kSinhala);
     const auto shot = [&](const Controls& clicks, std::string_view name) {
         Click(clicks);
         play->Shot(fmt::format("menu-{}-{}-{}", name, language, size.x));
@@ -326,12 +369,14 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     ASSERT_TRUE(play->RunUntil([] { return CanClick("CloseBanner"); }));
     play->Run(kSwitchTime);
     shot({}, "banner");
+    EXPECT_TRUE(IsShown(isSinhala ? "යාවත්කාලීන කරන්න" : "UPDATE"));
     EXPECT_FALSE(FindNamed("Language")) << "the panels' texts would show through the banner";
     shot({"CloseBanner"}, "language");
     Click({language == std::string("si") ? "සිංහල" : "English"});
     shot({"ENTRY_START"}, "entry");
     Enter("Nimal", kTestPhoneNumber);
     shot({}, "main");
+    EXPECT_TRUE(ShowsTheDepotsName());
     shot({"Quit"}, "quit");
     shot({"QUIT_STAY", "MENU_PLAY"}, "mode");
     shot({"MENU_NEXT", "CITY_ROZUZORU"}, "city");
@@ -345,8 +390,11 @@ TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     shot({"Back", "Profile"}, "profile");
     shot({"PROFILE_CHANGE_AVATAR"}, "avatars");
     shot({"avatar_1"}, "avatar");
+    EXPECT_TRUE(IsShown(isSinhala ? "නම : සුනිමල්" : "Name : Sunimal"));
+    EXPECT_TRUE(IsShown(isSinhala ? "කෙටි නම : සුනි" : "Nick Name : Suni"));
     shot({"PROFILE_SET_AVATAR", "PROFILE_CHANGE_NAME"}, "name");
     shot({"Back", "MENU_LEADERBOARD"}, "leaderboard");
+    EXPECT_TRUE(IsShown(isSinhala ? "මට්ටම 40" : "Lv 40"));
     shot({"Back", "Wallet"}, "coins");
 }
 

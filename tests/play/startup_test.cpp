@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/resources.h"
 #include "engine/device/device.h"
+#include "game/playerdata/links/online_settings.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/shell/localization.h"
 #include "game/world/graphics_quality.h"
@@ -75,7 +77,8 @@ TEST(Startup, MaintenanceKeepsThePlayerAtTheEntry) {
     PlaySession play({.saved = {{kLanguage.Name(), kSinhala}}, .size = {1024, 768}});
     play.Server().Announce({.maintenance = true});
     play.Run(12);
-    EXPECT_TRUE(IsShown("Under server Maintenance !"));
+    EXPECT_TRUE(IsShown("සේවාදායකය නඩත්තු කෙරෙමින් පවතී!"));
+    EXPECT_TRUE(IsShown("අනුවාදය: " BUSLINE_VERSION));
     EXPECT_EQ(Scenes::Active().Name(), kEntryScene);
     play.Shot("maintenance-sinhala");
 }
@@ -92,6 +95,38 @@ TEST(Startup, TheLoadingSceneWaitsForAConnection) {
     Device::Get().reachability = Reachability::LocalNetwork;
     EXPECT_TRUE(play.WaitForScene(kWorldScene, 8));
 }
+
+struct ProfileNotice : testing::TestWithParam<std::tuple<const char*, IVec2>> {};
+
+TEST_P(ProfileNotice, TheStartUpSyncIsToldOnTheScreenThatThePlayerIsOn) {
+    const auto [language, size] = GetParam();
+    const bool isSinhala = language == std::string_view(kSinhala);
+    const std::string loading = isSinhala ? "පැතිකඩ පූරණය වෙමින්..." : "Loading profile...";
+    const std::string offline = isSinhala ? "නොබැඳි දත්ත භාවිත කරමින්..." : "Using offline data...";
+    TempFolder serverFolder;
+    GameServer server{{.dataFolder = serverFolder.Path(), .contentFolder = Resources::InstallFolder() / "content"}};
+    ScriptedServer line{server.Url()};
+    line.Always(ServerPath::kGetProfile, {.code = 500});
+    PlaySession play(
+        {.saved = ReturningPlayer({{kLanguage.Name(), std::string(language)}}), .server = line.Url(), .size = size});
+
+    ASSERT_TRUE(play.WaitForScene(kLoadingScene));
+    ASSERT_TRUE(play.RunUntil([&] { return IsShown(loading); }, 1));
+    play.Shot(fmt::format("loading-profile-{}-{}", language, size.x));
+    ASSERT_TRUE(play.WaitForScene(kMenuScene));
+    play.Step(2);
+    EXPECT_TRUE(IsShown(loading)) << "the menu takes the notice over";
+    ASSERT_TRUE(play.RunUntil([&] { return IsShown(offline); }, 10));
+    play.Shot(fmt::format("menu-offline-profile-{}-{}", language, size.x));
+    EXPECT_TRUE(play.RunUntil([&] { return !IsShown(offline); }, 1.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ProfileNotice,
+                         testing::Values(std::tuple(kEnglish, IVec2{1280, 720}),
+                                         std::tuple(kSinhala, IVec2{1024, 768})),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param).x);
+                         });
 
 TEST(Startup, AMapOpenedDirectlyGoesThroughTheBoot) {
     PlaySession play({.saved = ReturningPlayer(), .scene = kCityMap});

@@ -12,6 +12,10 @@ constexpr float kVault = 7.5f;
 constexpr int kBays = 5;
 constexpr float kBay = 2 * kDepotReach / kBays;
 constexpr int kArchSteps = 14;
+/// The roller door's bay.
+constexpr int kDoorBay = 2;
+/// The first bay of the back wall that the menu's camera sees whole at 4:3, where the depot's name hangs.
+constexpr int kBoardBay = 3;
 
 constexpr Color kPlaster = Hex(0xFBE9C4);
 constexpr Color kTeal = Hex(0x14808A);
@@ -108,11 +112,11 @@ void AddBackWall(MeshBuilder& lit, MeshBuilder& glow) {
     band(kPlaster, 1.76f, kEave);
     AddSunMural(lit);
     for (int bay = 0; bay < kBays; ++bay) {
-        if (bay != 2)
+        if (bay != kBoardBay)
             AddBunting(glow, {BayEdge(bay), kEave - 0.4f, z + 0.7f}, {BayEdge(bay + 1), kEave - 0.4f, z + 0.7f});
         AddColumn(lit, {BayEdge(bay + 1), 0, z + 0.1f});
         if (bay > 0) AddLamp(lit, glow, {BayEdge(bay), 4.9f, z + 0.5f}, {0, 0, 1});
-        if (bay == 2) continue;
+        if (bay == kDoorBay || bay == kBoardBay) continue;
         const Vec3 window{BayEdge(bay) + kBay / 2, 4.3f, z + 0.22f};
         lit.Paint(kTeal).Box(window, {5.1f, 1.9f, 0.1f});
         for (int pane = 0; pane < 8; ++pane) {
@@ -129,9 +133,14 @@ Surface NameBoard() {
               {.weight = Weight::Heavy, .size = 84, .wraps = false});
     PaintText(board, "මධ්‍යම බස් ඩිපෝව", {{36, 140}, {732, 264}}, kWhite,
               {.weight = Weight::Bold, .size = 76, .wraps = false});
+    // Hung on the eave beam, clear of the columns' caps and above the roof of the bus in front of it.
+    constexpr Vec2 kHalfSize{3, 1.125f};
+    constexpr float kMiddle = 6.125f;
+    const float x = BayEdge(kBoardBay) + kBay / 2;
+    const float z = -kDepotReach + 0.5f;
     MeshBuilder mesh;
-    const float z = -kDepotReach + 0.3f;
-    mesh.Quad({3.2f, 4.1f, z}, {3.2f, 6.5f, z}, {-3.2f, 6.5f, z}, {-3.2f, 4.1f, z});
+    mesh.Quad({x + kHalfSize.x, kMiddle - kHalfSize.y, z}, {x + kHalfSize.x, kMiddle + kHalfSize.y, z},
+              {x - kHalfSize.x, kMiddle + kHalfSize.y, z}, {x - kHalfSize.x, kMiddle - kHalfSize.y, z});
     return {mesh.Build(), MakeMaterial({.name = "Depot board",
                                         .shader = shaders::kUnlit,
                                         .texture = MakeTexture(std::move(board), {.wrap = Wrap::Clamp})})};

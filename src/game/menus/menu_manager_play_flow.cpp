@@ -4,6 +4,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/shell/boot/play_request.h"
+#include "game/shell/localization.h"
 #include "game/shell/streaming/map_downloader.h"
 
 namespace busline {
@@ -106,7 +107,7 @@ void MenuManager::OnEnvironmentConfirm() {
     const std::string scene = kNextPlayableScene.Get();
     if (IsMapDownloaded(scene)) return envUI->OnPlayNow();
     Log::Warning("[MenuManager] Cannot play '{}' - Map not downloaded!", scene);
-    SetText(statusText, "Please download this map first!");
+    SetText(statusText, Localized("MAP_NOT_DOWNLOADED"));
 }
 
 bool MenuManager::IsMapDownloaded(const std::string& sceneName) const {

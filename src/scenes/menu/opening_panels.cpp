@@ -1,8 +1,11 @@
+#include "engine/core/strings.h"
+#include "game/menus/profile/avatar_profile_ui_manager.h"
 #include "game/menus/profile/identity_rules.h"
 #include "game/menus/profile/input_field_manager.h"
 #include "game/menus/profile/profile_entry_manager.h"
 #include "game/menus/widgets/press_effects.h"
 #include "game/playerdata/links/online_settings.h"
+#include "game/playerdata/progress/progress_keys.h"
 #include "game/shell/language_buttons.h"
 #include "scenes/menu/menu_panels.h"
 
@@ -18,6 +21,37 @@ ui::Widget<TextField> AddField(SceneObject& panel, const char* placeholder, cons
     auto field = ui::TextField(row, placeholder).Grow();
     field->characterLimit = limit;
     return field;
+}
+
+Button& ButtonOn(const SceneObject& panel, std::string_view id) { return *panel.FindDescendant(id)->Get<Button>(); }
+
+/// The profile screen is the entry's edit panel too, so that a new driver or name is written under every key that
+/// either keeps. A name that the screen refuses is not saved by the entry either.
+void ShareTheEditor(ProfileEntryManager& entry, AvatarProfileUIManager& profile) {
+    entry.editProfilePanel = profile.nameChangePanel;
+    for (Button* portrait : profile.avatarButtons) entry.avatars.emplace_back(&portrait->Owner());
+
+    const auto chooseDriver = [&entry, &profile] {
+        const int index = profile.selectedAvatarIndex;
+        if (index < 0 || index >= std::ssize(entry.avatars)) return;
+        entry.selectedAvatarIndex = index;
+        ProfileEntryManager::saveImageIndex(index);
+        entry.setPlayerName(kPlayerName.Get());
+        entry.savePlayerName();
+    };
+    profile.setAvatarButton->Clicked.Add(&entry, chooseDriver);
+
+    // After the screen's own handlers, which have saved the name by then.
+    const auto saveName = [&entry, field = profile.nameInputLettra] {
+        const std::string name{Trim(field->Text())};
+        if (!IsValidPlayerName(name)) return;
+        entry.setPlayerName(name);
+        entry.savePlayerNameBT();
+    };
+    ButtonOn(*profile.nameChangePanel, "PROFILE_SAVE").Clicked.Add(&entry, saveName);
+    profile.nameInputLettra->Submitted.Add(&entry, saveName);
+    ButtonOn(*profile.nameChangePanel, "PROFILE_CANCEL")
+        .Clicked.Add(&entry, &ProfileEntryManager::closeEditProfilePanel);
 }
 
 SceneObject& AddVeil(Scene& scene) {
@@ -79,6 +113,7 @@ void AddEntryPanel(const Menu& menu) {
     number->Focused.Add(&numberPad, &InputFieldManager::OpenKeyboard);
     number->Submitted.Add(&entry, [&entry] { entry.SubmitEntry(); });
     name->Submitted.Add(&entry, [&entry, number] { entry.After(0, [number] { number->Focus(); }); });
+    if (auto* profile = menu.manager.Owner().Get<AvatarProfileUIManager>()) ShareTheEditor(entry, *profile);
 }
 
 }  // namespace busline::menus

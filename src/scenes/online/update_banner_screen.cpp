@@ -1,6 +1,7 @@
 #include "scenes/online/update_banner_screen.h"
 
 #include "game/playerdata/links/update_banner.h"
+#include "game/shell/localization.h"
 #include "scenes/widgets/widgets.h"
 
 namespace busline {
@@ -17,7 +18,7 @@ void BuildPanel(SceneObject& root) {
     item.bannerImage = ui::Picture(panel, SpritePtr(), kPictureSize);
     item.bannerImage->cornerRadius = ui::kRadius;
     ui::Title(panel, "UPDATE_AVAILABLE");
-    auto update = ui::Button(panel, ui::Literal("UPDATE"), "system_update", ui::Main).Named("Update");
+    auto update = ui::Button(panel, ui::Literal(Localized("UPDATE_BUTTON")), "system_update", ui::Main).Named("Update");
     item.updateButton = update;
     item.updateButtonText = update.Part<Label>();
     item.closeButton = ui::RoundButton(panel, "close")

@@ -41,7 +41,9 @@ SceneObject& AddNoInternetPopup(SceneObject& canvas) {
 }
 
 void AddConnectingScreen(SceneObject& canvas) {
-    auto status = ui::Pill(AddTitleScreen(canvas)).At(ui::kBottom, {0, 72});
+    SceneObject& screen = AddTitleScreen(canvas);
+    AddProfileNotice(screen);
+    auto status = ui::Pill(screen).At(ui::kBottom, {0, 72});
     ui::Icon(status, "sync", 40, ui::kGold);
     ui::Body(status, "ENTRY_CONNECTING").OneLine();
 }

@@ -12,7 +12,9 @@ namespace {
 constexpr int kLoaderSortOrder = 1100;
 
 void BuildLoadingScene(Scene& scene) {
-    const LoadingStrip strip = AddLoadingStrip(AddTitleScreen(ui::Canvas(scene, "LoadingCanvas")));
+    SceneObject& screen = AddTitleScreen(ui::Canvas(scene, "LoadingCanvas"));
+    AddProfileNotice(screen);
+    const LoadingStrip strip = AddLoadingStrip(screen);
     strip.bar.SetEnabled(false);
     strip.percentage.Owner().SetActive(false);
     strip.status.style.align = Align::Center;

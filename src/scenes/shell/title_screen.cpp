@@ -1,5 +1,7 @@
 #include "scenes/shell/title_screen.h"
 
+#include "game/playerdata/live/live_data_binders.h"
+
 namespace busline {
 namespace {
 
@@ -36,6 +38,14 @@ LoadingStrip AddLoadingStrip(SceneObject& titleScreen) {
     Label& percentage = ui::Value(line).Named("Percentage");
     Slider& bar = ui::LoadingBar(panel);
     return {status, percentage, *bar.fill, bar};
+}
+
+void AddProfileNotice(SceneObject& titleScreen) {
+    auto notice = ui::Pill(titleScreen).Named("ProfileNotice");
+    ui::Icon(notice, "cloud_sync", 36, ui::kBlue);
+    LiveDataViews& views = titleScreen.Add<LiveDataUIBinder>().views;
+    views.loadingText = ui::Caption(notice, "").OneLine();
+    views.loadingPanel = notice.At(ui::kBottom, {0, 640}).Hidden();
 }
 
 }  // namespace busline

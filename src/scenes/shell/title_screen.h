@@ -21,4 +21,7 @@ struct LoadingStrip {
 
 LoadingStrip AddLoadingStrip(SceneObject& titleScreen);
 
+/// Lends the live store a notice under the game's name, for the profile that it loads while these screens show.
+void AddProfileNotice(SceneObject& titleScreen);
+
 }  // namespace busline

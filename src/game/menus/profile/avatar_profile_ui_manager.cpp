@@ -37,6 +37,11 @@ const std::string& GetName(const AvatarData& avatar) { return InLanguage(avatar.
 const std::string& GetNick(const AvatarData& avatar) { return InLanguage(avatar.NickEn, avatar.NickSi); }
 const std::string& GetAbout(const AvatarData& avatar) { return InLanguage(avatar.AboutEn, avatar.AboutSi); }
 
+/// The text of `id` with `value` in its place.
+std::string Labelled(std::string_view id, const std::string& value) {
+    return fmt::format(fmt::runtime(Localized(id)), value);
+}
+
 void UploadProfile() {
     if (auto* profiles = ProfileManager::Instance()) profiles->UpdateData();
 }
@@ -119,8 +124,8 @@ void AvatarProfileUIManager::ApplyPreviewTexts(int index) const {
     if (!HasAvatar(index)) return;
     const AvatarData& avatar = avatars[index];
     if (candidateImage && avatar.Portrait) candidateImage->sprite = avatar.Portrait;
-    ShowInAll({candidateNameLettra, candidateNameLettra2}, "Name : " + GetName(avatar));
-    ShowInAll({candidateNickLettra}, "Nick Name : " + GetNick(avatar));
+    ShowInAll({candidateNameLettra, candidateNameLettra2}, Labelled("PROFILE_PREVIEW_NAME", GetName(avatar)));
+    ShowInAll({candidateNickLettra}, Labelled("PROFILE_PREVIEW_NICK", GetNick(avatar)));
     ShowInAll({candidateAboutLettra}, GetAbout(avatar));
 }
 

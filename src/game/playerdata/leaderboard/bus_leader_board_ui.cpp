@@ -5,6 +5,7 @@
 #include "game/playerdata/links/online_settings.h"
 #include "game/playerdata/live/live_data_views.h"
 #include "game/playerdata/progress/progress_keys.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -18,10 +19,10 @@ std::string LinkOr(const std::string& link, std::string_view path) {
 }  // namespace
 
 void StandingView::Show(const PlayerData& player, const SpritePtr& avatar) const {
-    ShowInAll({rankText}, player.rank > 0 ? std::to_string(player.rank) : "N/A");
+    ShowInAll({rankText}, player.rank > 0 ? std::to_string(player.rank) : Localized("BOARD_NO_RANK"));
     ShowInAll({nameText}, player.name);
     ShowInAll({phoneNumberText}, player.phone_number);
-    ShowInAll({levelText}, fmt::format("Lv {}", player.level));
+    ShowInAll({levelText}, fmt::format(fmt::runtime(Localized("BOARD_LEVEL")), player.level));
     ShowInAll({coinsText}, FormatCoins(player.coins));
     ShowInAll({distanceText}, FormatDistance(player.distance));
     if (profileImage && avatar) profileImage->sprite = avatar;
@@ -81,10 +82,10 @@ Routine BusLeaderBoardUI::LoadPlayerRank() const {
 }
 
 Routine BusLeaderBoardUI::LoadTopList() const {
-    ShowLoading(true, "Loading leaderboard...");
+    ShowLoading(true, Localized("BOARD_LOADING"));
     const std::optional<PlayerLeaderboardData> list = co_await RequestTopList(leaderboardApiUrl);
     if (list) UpdateLeaderboard(*list);
-    ShowLoading(false, list ? "" : "Failed to load leaderboard");
+    ShowLoading(false, list ? "" : Localized("BOARD_FAILED"));
 }
 
 void BusLeaderBoardUI::ShowLoading(bool show, std::string_view message) const {

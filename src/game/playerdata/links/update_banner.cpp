@@ -5,6 +5,7 @@
 #include "game/playerdata/links/link_manager.h"
 #include "game/playerdata/links/online_settings.h"
 #include "game/playerdata/links/open_button_links.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -80,7 +81,8 @@ void UpdateBannerManager::ShowBanner(TexturePtr picture) {
     item->isUpdateRequired = IsUpdateRequired();
     item->updateLink = LinkManager::playstore_url->empty() ? onlineSettings->StorePage() : *LinkManager::playstore_url;
     if (item->bannerImage) item->bannerImage->sprite = MakeSprite(std::move(picture));
-    if (item->updateButtonText) item->updateButtonText->text = item->isUpdateRequired ? "UPDATE NOW" : "UPDATE";
+    if (item->updateButtonText)
+        item->updateButtonText->text = Localized(item->isUpdateRequired ? "UPDATE_NOW" : "UPDATE_BUTTON");
     SetActive(bannerContainer, true);
 }
 

@@ -55,8 +55,11 @@ void LiveDataManager::OnFrame() {
 }
 
 void LiveDataManager::BindUI(LiveDataViews sceneViews) {
+    sceneViews.notice = std::move(views.notice);
     views = std::move(sceneViews);
     Log::Info("[LiveDataManager] UI bound from scene.");
+    // The start-up sync begins before the menu is loaded: its notice moves on to the player's next screen.
+    views.ShowNotice();
     RefreshUI();
 }
 
@@ -71,7 +74,7 @@ void LiveDataManager::BindNameTexts(LabelList labels) {
 
 void LiveDataManager::UnbindUI(const SceneObject* loadingPanelFromScene) {
     if (views.loadingPanel.Get() != loadingPanelFromScene) return;
-    views = {};
+    views = {.notice = std::move(views.notice)};
     nameTexts.clear();
     Log::Info("[LiveDataManager] UI unbound (scene unload).");
 }

@@ -6,6 +6,7 @@
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/profile_writes.h"
 #include "game/playerdata/profile/saved_profile.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -87,7 +88,7 @@ Routine LiveDataManager::CommitAndWait(float timeoutSeconds) {
 
 Routine LiveDataManager::SaveFullProfile() {
     isSaving = true;
-    views.BeginLoading("Saving profile…");
+    views.BeginLoading(Localized("PROFILE_SYNC_SAVING"));
     const ProfileDataV2 payload = BuildPayloadFromPrefs();
     Log::Info("[LiveDataManager] Payload JSON → {}", ToJson(payload));
 
@@ -119,17 +120,17 @@ Routine LiveDataManager::SyncFromServerWithUI() {
     co_await Seconds(kSyncDelay);
     auto* profiles = ProfileManager::Instance();
     if (!profiles) co_return Log::Error("[LiveDataManager] ❌ ProfileManager not found!");
-    views.BeginLoading("Loading profile...");
+    views.BeginLoading(Localized("PROFILE_SYNC_LOADING"));
     Log::Info("[LiveDataManager] 🔄 Requesting profile from server...");
 
     if (co_await PullProfile(profiles)) {
         Log::Info("[LiveDataManager] ✓ Server sync SUCCESS!");
         views.ShowLoadingProgress(1);
-        views.ShowLoadingStatus("Loaded!");
+        views.ShowLoadingStatus(Localized("PROFILE_SYNC_LOADED"));
         co_await Seconds(0.5f);
     } else {
         Log::Warning("[LiveDataManager] ⏰ Server sync TIMED OUT - Using local data");
-        views.ShowLoadingStatus("Using offline data...");
+        views.ShowLoadingStatus(Localized("PROFILE_SYNC_OFFLINE"));
         co_await Seconds(1);
     }
     views.EndLoading();

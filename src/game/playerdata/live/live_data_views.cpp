@@ -31,14 +31,31 @@ void LiveDataViews::ShowCounters(const CounterValues& values) const {
     ShowXp(xpTexts, xpBars, values.xp, XpCurve{}.Need(values.level));
 }
 
-void LiveDataViews::BeginLoading(std::string_view status) const {
-    SetActive(loadingPanel, true);
-    ShowLoadingProgress(0);
-    ShowLoadingStatus(status);
+void LiveDataViews::BeginLoading(std::string_view status) {
+    notice = {.isShown = true, .status = std::string(status)};
+    ShowNotice();
 }
 
-void LiveDataViews::ShowLoadingStatus(std::string_view status) const { ShowInAll({loadingText}, status); }
+void LiveDataViews::ShowLoadingStatus(std::string_view status) {
+    notice.status = status;
+    ShowInAll({loadingText}, status);
+}
 
-void LiveDataViews::ShowLoadingProgress(float fraction) const { SetValue(loadingBar, fraction); }
+void LiveDataViews::ShowLoadingProgress(float fraction) {
+    notice.progress = fraction;
+    SetValue(loadingBar, fraction);
+}
+
+void LiveDataViews::EndLoading() {
+    notice.isShown = false;
+    SetActive(loadingPanel, false);
+}
+
+void LiveDataViews::ShowNotice() const {
+    if (!notice.isShown) return;
+    SetActive(loadingPanel, true);
+    SetValue(loadingBar, notice.progress);
+    ShowInAll({loadingText}, notice.status);
+}
 
 }  // namespace busline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct CounterValues {
     bool operator==(const CounterValues&) const = default;
 };
 
+/// What the loading overlay says while a load or a save runs.
+struct LoadingNotice {
+    bool isShown = false;
+    std::string status;
+    float progress = 0;  ///< 0..1
+};
+
 /// What a scene shows of the live store. Any element may be missing or already destroyed.
 struct LiveDataViews {
     LabelList coinTexts, gemTexts, xpTexts, levelTexts;
@@ -29,13 +37,17 @@ struct LiveDataViews {
     Ref<SceneObject> loadingPanel;
     Ref<Slider> loadingBar;
     Ref<Label> loadingText;
+    /// Kept apart from the overlay, so that one bound while it is up can take it over.
+    LoadingNotice notice;
 
     void ShowCounters(const CounterValues& values) const;
     /// Shows the overlay with an empty bar.
-    void BeginLoading(std::string_view status) const;
-    void ShowLoadingStatus(std::string_view status) const;
-    void ShowLoadingProgress(float fraction) const;
-    void EndLoading() const { SetActive(loadingPanel, false); }
+    void BeginLoading(std::string_view status);
+    void ShowLoadingStatus(std::string_view status);
+    void ShowLoadingProgress(float fraction);
+    void EndLoading();
+    /// Puts the notice on the overlay, when one is up.
+    void ShowNotice() const;
 };
 
 /// As plain text: a name may come from the server.

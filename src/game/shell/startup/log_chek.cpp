@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/render/quality.h"
 #include "game/playerdata/links/link_manager.h"
+#include "game/shell/localization.h"
 #include "game/shell/scene_names.h"
 #include "game/world/graphics_quality.h"
 
@@ -30,7 +31,7 @@ void LogChek::OnStart() {
     Log::Info("🎬 LogChek Start - Initializing...");
     ApplyFirstLaunchQuality();
     ServerPannelLog->SetActive(false);
-    SetText(VertionNumber, "Version: " + Device::Get().info.appVersion);
+    SetText(VertionNumber, fmt::format(fmt::runtime(Localized("ENTRY_VERSION")), Device::Get().info.appVersion));
     RequestAndroidNotificationPermission();
     Start(WaitForApiLoad());
 }
@@ -38,7 +39,7 @@ void LogChek::OnStart() {
 void LogChek::OnFrame() {
     const bool isDown = LinkManager::Instance()->timeoutTriggered;
     const bool hasNews = isDown || IsUnderMaintenance();
-    if (hasNews) ServerPanneErrorText->text = isDown ? "Server down!" : "Under server Maintenance !";
+    if (hasNews) ServerPanneErrorText->text = Localized(isDown ? "SERVER_DOWN" : "SERVER_MAINTENANCE");
     ServerPannelLog->SetActive(hasNews);
 }
 

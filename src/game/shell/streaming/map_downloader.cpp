@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "game/shell/localization.h"
 
 namespace busline {
 namespace {
@@ -120,7 +121,7 @@ Routine MapDownloader::EnsureInitializedThenDownload(Map map) {
     }
     if (!initialized) {
         Log::Error("[MapDownloader] *** CANNOT DOWNLOAD - FETCHABLES INIT FAILED ***");
-        co_return GiveUp("Initialization failed!");
+        co_return GiveUp("DOWNLOAD_INIT_FAILED");
     }
     Log::Info("[MapDownloader] Proceeding to download: {}", map.sceneKey);
     co_await DownloadScene(map);
@@ -131,7 +132,7 @@ Routine MapDownloader::DownloadScene(Map map) {
     co_await PreloadShader();
     SetActive(loadingPanel, true);
     SetValue(progressBar, 0);
-    SetText(statusText, "Checking download size...");
+    SetText(statusText, Localized("DOWNLOAD_CHECKING"));
     SetText(speedText, "");
     SetText(sizeText, "");
 
@@ -141,7 +142,7 @@ Routine MapDownloader::DownloadScene(Map map) {
     co_await bytes;
     if (!bytes.Succeeded()) {
         Log::Error("[MapDownloader] Size check failed for: {}", map.sceneKey);
-        co_return GiveUp("Error checking size");
+        co_return GiveUp("DOWNLOAD_SIZE_FAILED");
     }
     const float megabytes = static_cast<float>(bytes.Result()) * kMegabytesPerByte;
     Log::Info("[MapDownloader] {} size = {} bytes ({:.2f} MB)", map.sceneKey, bytes.Result(), megabytes);
@@ -155,7 +156,7 @@ Routine MapDownloader::DownloadScene(Map map) {
     if (!download.Succeeded()) {
         if (!download.Error().empty()) Log::Error("[MapDownloader] Download exception: {}", download.Error());
         Log::Error("[MapDownloader] DOWNLOAD FAILED for: {}", map.sceneKey);
-        co_return GiveUp("Download failed");
+        co_return GiveUp("DOWNLOAD_FAILED");
     }
     Log::Info("[MapDownloader] DOWNLOAD COMPLETED for: {}", map.sceneKey);
     co_await Complete(map);
@@ -171,7 +172,7 @@ Routine MapDownloader::PreloadShader() {
 }
 
 Routine MapDownloader::ShowProgress(Operation<> download, float megabytes) {
-    SetText(statusText, "Downloading map...");
+    SetText(statusText, Localized("DOWNLOAD_PROGRESS"));
     const auto show = [&](float progress) {
         SetValue(progressBar, progress);
         SetText(sizeText, fmt::format("{:.1f} / {:.1f} MB", progress * megabytes, megabytes));
@@ -196,15 +197,15 @@ Routine MapDownloader::Complete(Map map) {
     map.downloaded.SetAndSave(1);
     Log::Info("[MapDownloader] Saved download status for: {}", map.sceneKey);
 
-    SetText(statusText, "Download complete!");
+    SetText(statusText, Localized("DOWNLOAD_COMPLETE"));
     SetActive(map.button, false);
     Log::Info("========== [MapDownloader] {} DOWNLOADED - Button Disabled ==========", map.name);
     co_await Seconds(1);
     SetActive(loadingPanel, false);
 }
 
-void MapDownloader::GiveUp(const char* status) {
-    SetText(statusText, status);
+void MapDownloader::GiveUp(const char* statusId) {
+    SetText(statusText, Localized(statusId));
     SetActive(loadingPanel, false);
 }
 

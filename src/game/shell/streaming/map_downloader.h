@@ -72,7 +72,7 @@ private:
     Routine PreloadShader();
     Routine ShowProgress(Operation<> download, float megabytes);
     Routine Complete(Map map);
-    void GiveUp(const char* status);
+    void GiveUp(const char* statusId);
 
     static inline Static<bool> catalogLoadedOnce;
     bool initialized = false;

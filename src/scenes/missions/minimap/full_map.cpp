@@ -29,19 +29,28 @@ Rect AreaOfRoads(const art::RoadNetwork& network) {
     return {ToPlan(roads.min) - kLandAround, ToPlan(roads.max) + kLandAround};
 }
 
-/// 1 above the stop or -1 below it: away from the nearest other stop, so that their names do not meet.
+/// 1 above the stop or -1 below it: away from the nearest other stop, so that their names do not meet. Names are
+/// wide, so a stop beside this one is nearer to meeting it than one as far above.
 float NameSide(const art::RoadNetwork& network, const art::RoadNetwork::Stop& stop) {
+    constexpr float kNameAspect = 4;
     const auto& nearest = *std::ranges::min_element(network.stops, {}, [&](const art::RoadNetwork::Stop& other) {
-        return &other == &stop ? kFloatMax : Distance(other.pose.position, stop.pose.position);
+        const Vec2 apart = ToPlan(other.pose.position - stop.pose.position);
+        return &other == &stop ? kFloatMax : Length(Vec2{apart.x / kNameAspect, apart.y});
     });
     return Sign(stop.pose.position.z - nearest.pose.position.z);
 }
 
 void PinStops(MapView& view, const art::RoadNetwork& network) {
+    for (const art::RoadNetwork::Stop& stop : network.stops)
+        StopBadge(view.Owner(), kBadgeSize).Add<MapPin>().place = stop.pose.position;
+}
+
+/// Pinned apart from their badges and made last, so that the bus and the destination pass under them.
+void NameStops(MapView& view, const art::RoadNetwork& network) {
     for (const art::RoadNetwork::Stop& stop : network.stops) {
-        auto badge = StopBadge(view.Owner(), kBadgeSize);
-        badge.Add<MapPin>().place = stop.pose.position;
-        ui::Caption(badge, InOwnLanguage(stop.name))
+        auto name = ui::Node(view.Owner(), "StopName").Size(kBadgeSize, kBadgeSize);
+        name.Add<MapPin>().place = stop.pose.position;
+        ui::Caption(name, InOwnLanguage(stop.name))
             .Tint(kWhite)
             .Bold()
             .OneLine()
@@ -68,6 +77,7 @@ void AddChart(SceneObject& parent, const Town& town, RouteDisplay& route) {
     MapPin& bus = BusArrow(view, kMarkerSize).Add<MapPin>();
     bus.target = FindWithTag(kPlayerTag);
     bus.turnsWithTarget = true;
+    NameStops(view, town.network);
 }
 
 void AddLegend(SceneObject& parent) {
