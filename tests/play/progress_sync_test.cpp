@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/net/http.h"
 #include "engine/ui/ui.h"
 #include "game/garage/store/inventory.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
+#include "support/full_disk.h"
 #include "support/play_session.h"
 #include "support/scripted_server.h"
 
@@ -62,6 +65,15 @@ struct ProgressSync : testing::Test {
             play->Step();
         }
         ASSERT_TRUE(condition());
+    }
+
+    std::filesystem::path SettingsFile() const { return play->folder.Path() / "saved-settings.json"; }
+
+    /// The saved file's own number under that key, without the game's reading of it.
+    int64_t OnDisk(std::string_view key) const {
+        const Json saved = Json::Parse(ReadFile(SettingsFile()).value_or("")).value_or(Json());
+        const int64_t* number = saved[key].As<int64_t>();
+        return number ? *number : -1;
     }
 
     void ReleaseReplies() {
@@ -121,6 +133,40 @@ TEST_F(ProgressSync, AFailedSaveLosesNothing) {
     Restart();
     EXPECT_EQ(kCoins.Get(), 700);
     EXPECT_THAT(OnServer().paints, ElementsAre(101, 102));
+}
+
+TEST_F(ProgressSync, XpEarnedOnAFullDiskOutlivesAKillLongAfterThereIsRoomAgain) {
+    constexpr int kEarned = 1000;  // From level 1 with nothing: level 3 with 552 over.
+    line.Always(kSetProfile, {.code = 500});
+    play->Quit();
+    const auto earnAndDie = [&] {
+        play->Restart();
+        play->Run(1);
+        {
+            const FullDisk full;
+            Live().AddXP(kEarned);
+            play->Run(5);
+        }
+        // Nothing changes from here on: the kill comes once the file holds the XP, or when the game has had 20 s.
+        const std::jthread killer([&] {
+            for (int waited = 0; waited < 400 && OnDisk(kXP.Name()) != 552; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            raise(SIGKILL);
+        });
+        for (;;) {
+            play->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    ASSERT_EXIT(earnAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(std::pair(OnDisk(kXP.Name()), OnDisk(kLevel.Name())), std::pair(int64_t{552}, int64_t{3}));
+    line.Forget(kSetProfile);
+    Restart();
+    play->Run(3);
+    EXPECT_EQ(std::pair(kXP.Get(), kLevel.Get()), std::pair(552, 3));
+    EXPECT_EQ(std::pair(OnServer().xp, OnServer().level), std::pair(552, 3));
 }
 
 TEST_F(ProgressSync, ALateReplyDoesNotUndoASaveThatOvertookIt) {

@@ -91,25 +91,38 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::WriteSnapshots(const std::stop_token& stop) {
-    // A stop ends the loop only once no snapshot is waiting.
+    // A snapshot that could not be written is tried again until it is, or until a newer one takes its place: nothing
+    // else may change for a long while after the disk has room again. A stop ends the loop only once no snapshot is
+    // waiting; quitting hands over one, which is the last try.
+    std::optional<Values> unwritten;
     std::unique_lock lock(mutex);
-    while (snapshotWaiting.wait(lock, stop, [this] { return newest.has_value(); })) {
-        const Values snapshot = *std::exchange(newest, std::nullopt);
+    const auto isWaiting = [this] { return newest.has_value(); };
+    while (true) {
+        const bool hasNewer = unwritten ? snapshotWaiting.wait_for(lock, stop, kRetryPause, isWaiting)
+                                        : snapshotWaiting.wait(lock, stop, isWaiting);
+        if (!hasNewer && (stop.stop_requested() || !unwritten)) {
+            if (stop.stop_requested()) return;
+            continue;
+        }
+        Values snapshot = hasNewer ? *std::exchange(newest, std::nullopt) : *std::move(unwritten);
         lock.unlock();
-        Write(snapshot);
+        const bool isWritten = Write(snapshot);
+        unwritten = isWritten ? std::nullopt : std::optional(std::move(snapshot));
         lock.lock();
     }
 }
 
-void SettingsStore::Write(const Values& snapshot) {
+bool SettingsStore::Write(const Values& snapshot) {
     std::string text = ToText(snapshot);
-    if (text == onDisk) return;
+    if (text == onDisk) return true;
     std::error_code error = WriteFileAtomically(file, text);
     if (!error) error = WriteFileAtomically(spare, text);
 
     if (error && !isFailing) Log::Error("[SavedSettings] {} cannot be written: {}.", file.string(), error.message());
+    if (!error && isFailing) Log::Info("[SavedSettings] {} is written again.", file.string());
     isFailing = static_cast<bool>(error);
     onDisk = error ? "" : std::move(text);
+    return !error;
 }
 
 const SavedValue* SavedSettings::Find(std::string_view key) {

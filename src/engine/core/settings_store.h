@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -26,9 +27,12 @@ public:
     void Save();
 
 private:
+    static constexpr std::chrono::seconds kRetryPause{2};  ///< Between tries of a snapshot that could not be written.
+
     void Load();
     void WriteSnapshots(const std::stop_token& stop);
-    void Write(const Values& snapshot);
+    /// False when it is not on disk.
+    bool Write(const Values& snapshot);
 
     std::filesystem::path file;
     std::filesystem::path spare;

@@ -70,6 +70,23 @@ TEST_F(SavedSettingsFile, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(kCoins.Get(), 7);
 }
 
+TEST_F(SavedSettingsFile, WhatAFullDiskHeldBackIsWrittenOnceThereIsRoomWithoutAnotherChange) {
+    kCoins.Set(7);
+    engine.Restart();
+    {
+        const FullDisk full(4);
+        kCoins.SetAndSave(8);
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto isWritten = [&] { return Contains(ReadFile(file).value_or(""), "\"coins\": 8"); };
+    for (int waited = 0; waited < 100 && !isWritten(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(isWritten());
+    EXPECT_EQ(engine.log.Count("cannot be written"), 1);
+}
+
 TEST_F(SavedSettingsFile, TheGoodCopyOutlastsARepairThatAFullDiskDefeats) {
     kCoins.Set(7);
     engine.Quit();
