@@ -6,7 +6,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/saved_settings.h"
@@ -26,8 +29,15 @@ public:
     /// Hands the writer a snapshot, in place of any that it has not taken yet.
     void Save();
 
+    /// See `SavedSettings::Recover`.
+    const SavedValue* Recover(std::string_view key, const std::function<bool(const SavedValue&)>& readsWell);
+    /// The keys that fell back to their defaults, kept among the values so that they outlive the run.
+    std::vector<std::string> FallBacks() const;
+    void ClearFallBack(std::string_view key);
+
 private:
     static constexpr std::chrono::seconds kRetryPause{2};  ///< Between tries of a snapshot that could not be written.
+    static constexpr std::string_view kFallBackKey = "FellBackToDefault";
 
     void Load();
     void WriteSnapshots(const std::stop_token& stop);
@@ -36,6 +46,8 @@ private:
 
     std::filesystem::path file;
     std::filesystem::path spare;
+    Values spareValues;  ///< As the last good copy held them at the start, for values that cannot be read.
+    std::set<std::string, std::less<>> warned;
 
     std::mutex mutex;
     std::condition_variable_any snapshotWaiting;
