@@ -110,6 +110,7 @@ Routine ProfileManager::LookUp(std::string phoneNumber, std::string name) {
     if (!response->data) {
         Log::Info("Profile NOT FOUND. Creating new profile...");
         if (!isOwnProgress) ResetToNewPlayer(phoneNumber, name);
+        ClearFallBacks();  // No better copy exists.
         co_await UploadAsNewProfile();
         co_return;
     }
@@ -119,9 +120,16 @@ Routine ProfileManager::LookUp(std::string phoneNumber, std::string name) {
     if (isOwnProgress && (wasUnsent || ProgressStamp(BuildProfileFromPrefs()) != stampWhenAsked)) {
         Log::Info("The saved progress is newer than the server's. Keeping it.");
         profile = BuildProfileFromPrefs();
+        // A field that fell back to its default is no progress of the player's, whatever else is newer.
+        if (TakeWhatFellBack(profile, *response->data)) {
+            SaveProfileToPrefs(profile);
+            profile = BuildProfileFromPrefs();  // As the saved keys hold it, within their ranges.
+        }
+        ClearFallBacks();
         if (HasUnsentProgress()) SaveProfileFull(profile);
     } else {
         TakeServerProfile(profile);
+        ClearFallBacks();
     }
     currentProfile = profile;
     isProfileLoaded = true;
