@@ -90,7 +90,8 @@ void SettingsStore::Load() {
     if (!std::filesystem::exists(file, error)) return;
     std::optional<FileValues> read = ReadValues(file);
     std::optional<FileValues> good = ReadValues(spare);
-    if (!read) {
+    const bool isDamaged = !read;
+    if (isDamaged) {
         const std::string aside = file.string() + ".damaged";
         // A missing file means a new player, so this one stays until the good copy has been written over it.
         if (good) {
@@ -101,32 +102,29 @@ void SettingsStore::Load() {
         Log::Warning("[SavedSettings] {} cannot be read and was set aside as {}. {}", file.string(), aside,
                      good ? "The last good copy is used." : "There is no good copy.");
         read = good;
-        if (good) good->damaged.clear();  // Named once, below.
     }
     if (good) spareValues = std::move(good->values);
     if (!read) return;
     values = std::move(read->values);
     for (const std::string& key : read->damaged) Recover(key, [](const SavedValue&) { return true; });
-    if (read->damaged.empty() && !newest) return;
-    newest = values;
+    if (isDamaged || !read->damaged.empty()) newest = values;
 }
 
-const SavedValue* SettingsStore::Recover(std::string_view key,
-                                         const std::function<bool(const SavedValue&)>& readsWell) {
+SettingsStore::Recovery SettingsStore::Recover(std::string_view key,
+                                               const std::function<bool(const SavedValue&)>& readsWell) {
     const bool isNamed = warned.emplace(key).second;
     const auto copy = spareValues.find(key);
     if (copy != spareValues.end() && readsWell(copy->second)) {
         if (isNamed) Log::Warning("[SavedSettings] \"{}\" cannot be read. The last good copy's value is used.", key);
-        return &values.insert_or_assign(std::string(key), copy->second).first->second;
+        return {&values.insert_or_assign(std::string(key), copy->second).first->second, true};
     }
     if (isNamed)
         Log::Warning("[SavedSettings] \"{}\" cannot be read and has no good copy. It reads as its default.", key);
     std::vector<std::string> names = FallBacks();
-    if (std::ranges::find(names, key) == names.end()) {
-        names.emplace_back(key);
-        values.insert_or_assign(std::string(kFallBackKey), fmt::to_string(fmt::join(names, ",")));
-    }
-    return nullptr;
+    if (std::ranges::find(names, key) != names.end()) return {nullptr, false};
+    names.emplace_back(key);
+    values.insert_or_assign(std::string(kFallBackKey), fmt::to_string(fmt::join(names, ",")));
+    return {nullptr, true};
 }
 
 std::vector<std::string> SettingsStore::FallBacks() const {
@@ -209,9 +207,9 @@ void SavedSettings::Save() { Engine::Get<PendingSave>().isDue = true; }
 
 const SavedValue* SavedSettings::Recover(std::string_view key,
                                          const std::function<bool(const SavedValue&)>& readsWell) {
-    const SavedValue* recovered = Store().Recover(key, readsWell);
-    Save();  // The good copy's value, or the mark.
-    return recovered;
+    const SettingsStore::Recovery recovery = Store().Recover(key, readsWell);
+    if (recovery.isChanged) Save();  // The good copy's value, or the mark.
+    return recovery.value;
 }
 
 bool SavedSettings::FellBack(std::string_view key) {

@@ -29,8 +29,12 @@ public:
     /// Hands the writer a snapshot, in place of any that it has not taken yet.
     void Save();
 
+    struct Recovery {
+        const SavedValue* value;  ///< None when the key fell back to its default.
+        bool isChanged;           ///< Something new is to be saved.
+    };
     /// See `SavedSettings::Recover`.
-    const SavedValue* Recover(std::string_view key, const std::function<bool(const SavedValue&)>& readsWell);
+    Recovery Recover(std::string_view key, const std::function<bool(const SavedValue&)>& readsWell);
     /// The keys that fell back to their defaults, kept among the values so that they outlive the run.
     std::vector<std::string> FallBacks() const;
     void ClearFallBack(std::string_view key);

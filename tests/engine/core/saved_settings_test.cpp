@@ -61,6 +61,11 @@ TEST_F(SavedSettingsFile, ADamagedFileIsSetAsideForTheLastGoodCopy) {
         engine.Restart();
         EXPECT_EQ(kCoins.Get(), 7);
         EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage);
+        // Repaired at once, not at the next change.
+        for (int waited = 0; waited < 100 && ReadFile(file) != ReadFile(spare); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(ReadFile(file), ReadFile(spare));
     }
 }
 
