@@ -152,7 +152,7 @@ TEST_F(ProgressSync, AFailedSaveLosesNothing) {
     EXPECT_THAT(OnServer().paints, ElementsAre(101, 102));
 }
 
-TEST_F(ProgressSync, XpEarnedOnAFullDiskOutlivesAKillLongAfterThereIsRoomAgain) {
+TEST_F(ProgressSync, XpEarnedOnAFullDiskOutlivesAKillOnceThereIsRoomAgain) {
     constexpr int kEarned = 1000;  // From level 1 with nothing: level 3 with 552 over.
     line.Always(kSetProfile, {.code = 500});
     play->Quit();
