@@ -192,7 +192,8 @@ struct Damage {
 };
 
 const Damage kDamage[] = {
-    {"WrongTypes", {{"coins", R"("5000")"}, {"level", R"("7")"}, {"gems", "[33]"}, {"buses", "12"}}},
+    {"WrongTypes",
+     {{"coins", R"("5000")"}, {"level", R"("7")"}, {"gems", "[33]"}, {"buses", "12"}, {"acc_mirrors", "{}"}}},
     {"HugeNumbers", {{"coins", "1e300"}, {"xp", "99999999999999999999"}, {"gems", "9999999999"}}},
     {"ANegativeCount", {{"gems", "-5"}}}};
 
@@ -202,6 +203,7 @@ TEST_F(ProgressSync, AValueThatCannotBeReadCostsNoProgressHereOrOnTheServer) {
     kXP.Set(40);
     kLevel.Set(7);
     kOwnedBuses.Set("1,3");
+    OwnedAccessories("mirrors").Set("2,3");
     Live().CommitNow();
     play->Run(3);
     const std::string earned = ToJson(BuildProfileFromPrefs());
