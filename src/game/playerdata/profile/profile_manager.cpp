@@ -43,6 +43,7 @@ void ResetToNewPlayer(const std::string& phoneNumber, const std::string& name) {
     Log::Info("=== Creating NEW Profile ===");
     kSyncedNumber.Set(phoneNumber);
     SaveProfileToPrefs(NewPlayerProfile(phoneNumber, name));
+    ClearFallBacks();  // What fell back has been replaced with the new player's.
     Log::Info("Default values saved locally");
 }
 
@@ -109,8 +110,11 @@ Routine ProfileManager::LookUp(std::string phoneNumber, std::string name) {
     const bool isOwnProgress = kSyncedNumber.Get() == phoneNumber && kPhoneNumber.Get() == phoneNumber;
     if (!response->data) {
         Log::Info("Profile NOT FOUND. Creating new profile...");
-        if (!isOwnProgress) ResetToNewPlayer(phoneNumber, name);
-        ClearFallBacks();  // No better copy exists.
+        if (isOwnProgress) {
+            ClearFallBacks();  // No better copy exists.
+        } else {
+            ResetToNewPlayer(phoneNumber, name);
+        }
         co_await UploadAsNewProfile();
         co_return;
     }
