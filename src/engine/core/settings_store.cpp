@@ -106,8 +106,12 @@ void SettingsStore::Load() {
     if (good) spareValues = std::move(good->values);
     if (!read) return;
     values = std::move(read->values);
+    for (const auto& [key, value] : values) {
+        const auto copy = spareValues.find(key);
+        if (copy != spareValues.end() && copy->second.index() != value.index()) unsettled.insert(*copy);
+    }
     for (const std::string& key : read->damaged) Recover(key, [](const SavedValue&) { return true; });
-    if (isDamaged || !read->damaged.empty()) newest = values;
+    if (isDamaged || !read->damaged.empty()) newest = Snapshot{values, unsettled};
 }
 
 SettingsStore::Recovery SettingsStore::Recover(std::string_view key,
@@ -116,6 +120,7 @@ SettingsStore::Recovery SettingsStore::Recover(std::string_view key,
     const auto copy = spareValues.find(key);
     if (copy != spareValues.end() && readsWell(copy->second)) {
         if (isNamed) Log::Warning("[SavedSettings] \"{}\" cannot be read. The last good copy's value is used.", key);
+        unsettled.erase(std::string(key));
         return {&values.insert_or_assign(std::string(key), copy->second).first->second, true};
     }
     if (isNamed)
@@ -149,7 +154,7 @@ void SettingsStore::ClearFallBack(std::string_view key) {
 }
 
 void SettingsStore::Save() {
-    std::optional<Values> snapshot = values;
+    std::optional<Snapshot> snapshot = Snapshot{values, unsettled};
     {
         const std::scoped_lock lock(mutex);
         std::swap(newest, snapshot);
@@ -161,7 +166,7 @@ void SettingsStore::WriteSnapshots(const std::stop_token& stop) {
     // A snapshot that could not be written is tried again until it is, or until a newer one takes its place: nothing
     // else may change for a long while after the disk has room again. A stop ends the loop only once no snapshot is
     // waiting; quitting hands over one, which is the last try.
-    std::optional<Values> unwritten;
+    std::optional<Snapshot> unwritten;
     std::unique_lock lock(mutex);
     const auto isWaiting = [this] { return newest.has_value(); };
     while (true) {
@@ -171,7 +176,7 @@ void SettingsStore::WriteSnapshots(const std::stop_token& stop) {
             if (stop.stop_requested()) return;
             continue;
         }
-        Values snapshot = hasNewer ? *std::exchange(newest, std::nullopt) : *std::move(unwritten);
+        Snapshot snapshot = hasNewer ? *std::exchange(newest, std::nullopt) : *std::move(unwritten);
         lock.unlock();
         const bool isWritten = Write(snapshot);
         unwritten = isWritten ? std::nullopt : std::optional(std::move(snapshot));
@@ -179,16 +184,23 @@ void SettingsStore::WriteSnapshots(const std::stop_token& stop) {
     }
 }
 
-bool SettingsStore::Write(const Values& snapshot) {
-    std::string text = ToText(snapshot);
-    if (text == onDisk) return true;
+bool SettingsStore::Write(const Snapshot& snapshot) {
+    std::string text = ToText(snapshot.values);
+    std::string spareText = text;
+    if (!snapshot.unsettled.empty()) {
+        Values kept = snapshot.values;
+        for (const auto& [key, value] : snapshot.unsettled) kept.insert_or_assign(key, value);
+        spareText = ToText(kept);
+    }
+    if (text == onDisk && spareText == spareOnDisk) return true;
     std::error_code error = WriteFileAtomically(file, text);
-    if (!error) error = WriteFileAtomically(spare, text);
+    if (!error) error = WriteFileAtomically(spare, spareText);
 
     if (error && !isFailing) Log::Error("[SavedSettings] {} cannot be written: {}.", file.string(), error.message());
     if (!error && isFailing) Log::Info("[SavedSettings] {} is written again.", file.string());
     isFailing = static_cast<bool>(error);
     onDisk = error ? "" : std::move(text);
+    spareOnDisk = error ? "" : std::move(spareText);
     return !error;
 }
 
@@ -199,10 +211,17 @@ const SavedValue* SavedSettings::Find(std::string_view key) {
 }
 
 void SavedSettings::Set(std::string_view key, SavedValue value) {
-    Store().values.insert_or_assign(std::string(key), std::move(value));
+    SettingsStore& store = Store();
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    if (!store.unsettled.empty()) store.unsettled.erase(std::string(key));
 }
 
-void SavedSettings::Delete(std::string_view key) { Store().values.erase(std::string(key)); }
+void SavedSettings::Delete(std::string_view key) {
+    SettingsStore& store = Store();
+    store.values.erase(std::string(key));
+    if (!store.unsettled.empty()) store.unsettled.erase(std::string(key));
+}
+
 void SavedSettings::Save() { Engine::Get<PendingSave>().isDue = true; }
 
 const SavedValue* SavedSettings::Recover(std::string_view key,

@@ -25,6 +25,10 @@ public:
     ~SettingsStore() override;
 
     Values values;
+    /// The last good copy's values of the keys whose value there is of another type than here, until either is
+    /// known to be right. The spare keeps them, so that a value which turns out to be damaged when it is first read,
+    /// perhaps in a later run, still has its good copy.
+    Values unsettled;
 
     /// Hands the writer a snapshot, in place of any that it has not taken yet.
     void Save();
@@ -43,10 +47,15 @@ private:
     static constexpr std::chrono::seconds kRetryPause{2};  ///< Between tries of a snapshot that could not be written.
     static constexpr std::string_view kFallBackKey = "FellBackToDefault";
 
+    struct Snapshot {
+        Values values;
+        Values unsettled;
+    };
+
     void Load();
     void WriteSnapshots(const std::stop_token& stop);
     /// False when it is not on disk.
-    bool Write(const Values& snapshot);
+    bool Write(const Snapshot& snapshot);
 
     std::filesystem::path file;
     std::filesystem::path spare;
@@ -55,10 +64,11 @@ private:
 
     std::mutex mutex;
     std::condition_variable_any snapshotWaiting;
-    std::optional<Values> newest;
+    std::optional<Snapshot> newest;
 
-    std::string onDisk;      ///< The writer's own.
-    bool isFailing = false;  ///< The writer's own.
+    std::string onDisk;       ///< The writer's own.
+    std::string spareOnDisk;  ///< The writer's own.
+    bool isFailing = false;   ///< The writer's own.
     std::jthread writer;
 };
 

@@ -89,6 +89,19 @@ TEST_F(SavedSettingsFile, AValueOfTheWrongTypeOrRangeIsTakenFromTheLastGoodCopy)
     }
 }
 
+TEST_F(SavedSettingsFile, AValueOfTheWrongTypeKeepsItsGoodCopyThroughRunsThatNeverReadIt) {
+    kCount.Set(7);
+    engine.Restart();
+    Spoil("\"7\"", {file});
+    for (int run = 0; run < 2; ++run) {
+        kName.SetAndSave(std::to_string(run));
+        engine.Step();
+        engine.Restart();
+    }
+    EXPECT_EQ(kCount.Get(), 7);
+    EXPECT_FALSE(kCount.FellBack());
+}
+
 TEST_F(SavedSettingsFile, AValueWithoutAGoodCopyFallsBackAndStaysMarkedUntilCleared) {
     for (const char* damage : kDamage) {
         SCOPED_TRACE(damage);
