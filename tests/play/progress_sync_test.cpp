@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <regex>
 #include <span>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/net/http.h"
 #include "engine/ui/ui.h"
 #include "game/garage/store/inventory.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"
+#include "support/full_disk.h"
 #include "support/play_session.h"
 #include "support/scripted_server.h"
 
@@ -63,6 +67,31 @@ struct ProgressSync : testing::Test {
             play->Step();
         }
         ASSERT_TRUE(condition());
+    }
+
+    std::filesystem::path SettingsFile() const { return play->folder.Path() / "saved-settings.json"; }
+
+    /// The saved file's own number under that key, without the game's reading of it.
+    int64_t OnDisk(std::string_view key) const {
+        const Json saved = Json::Parse(ReadFile(SettingsFile()).value_or("")).value_or(Json());
+        const int64_t* number = saved[key].As<int64_t>();
+        return number ? *number : -1;
+    }
+
+    /// Writes the raw JSON texts over those keys' values in the named files, as if by hand, while the game is out.
+    void Spoil(const std::map<std::string, std::string>& damage, bool alsoTheSpare) {
+        play->Quit();
+        std::vector<std::filesystem::path> files{SettingsFile()};
+        if (alsoTheSpare) files.push_back(play->folder.Path() / "saved-settings.spare.json");
+        for (const std::filesystem::path& path : files) {
+            std::string text = ReadFile(path).value();
+            for (const auto& [key, value] : damage) {
+                const std::regex member("\"" + key + "\": (\"[^\"]*\"|[^,\n]*)");
+                ASSERT_TRUE(std::regex_search(text, member)) << key;
+                text = std::regex_replace(text, member, "\"" + key + "\": " + value);
+            }
+            ASSERT_FALSE(WriteFileAtomically(path, text));
+        }
     }
 
     void ReleaseReplies() {
@@ -122,6 +151,108 @@ TEST_F(ProgressSync, AFailedSaveLosesNothing) {
     Restart();
     EXPECT_EQ(kCoins.Get(), 700);
     EXPECT_THAT(OnServer().paints, ElementsAre(101, 102));
+}
+
+TEST_F(ProgressSync, XpEarnedOnAFullDiskOutlivesAKillOnceThereIsRoomAgain) {
+    constexpr int kEarned = 1000;  // From level 1 with nothing: level 3 with 552 over.
+    line.Always(kSetProfile, {.code = 500});
+    play->Quit();
+    const auto earnAndDie = [&] {
+        play->Restart();
+        play->Run(1);
+        {
+            const FullDisk full;
+            Live().AddXP(kEarned);
+            play->Run(5);
+        }
+        // Nothing changes from here on: the kill comes once the file holds the XP, or when the game has had 20 s.
+        const std::jthread killer([&] {
+            for (int waited = 0; waited < 400 && OnDisk(kXP.Name()) != 552; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            raise(SIGKILL);
+        });
+        for (;;) {
+            play->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    ASSERT_EXIT(earnAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(std::pair(OnDisk(kXP.Name()), OnDisk(kLevel.Name())), std::pair(int64_t{552}, int64_t{3}));
+    line.Forget(kSetProfile);
+    Restart();
+    play->Run(3);
+    EXPECT_EQ(std::pair(kXP.Get(), kLevel.Get()), std::pair(552, 3));
+    EXPECT_EQ(std::pair(OnServer().xp, OnServer().level), std::pair(552, 3));
+}
+
+struct Damage {
+    const char* name;
+    std::map<std::string, std::string> values;
+};
+
+const Damage kDamage[] = {
+    {"WrongTypes",
+     {{"coins", R"("5000")"}, {"level", R"("7")"}, {"gems", "[33]"}, {"buses", "12"}, {"acc_mirrors", "{}"}}},
+    {"HugeNumbers", {{"coins", "1e300"}, {"xp", "99999999999999999999"}, {"gems", "9999999999"}}},
+    {"ANegativeCount", {{"gems", "-5"}}}};
+
+TEST_F(ProgressSync, AValueThatCannotBeReadCostsNoProgressHereOrOnTheServer) {
+    kCoins.Set(5000);
+    kGems.Set(33);
+    kXP.Set(40);
+    kLevel.Set(7);
+    kOwnedBuses.Set("1,3");
+    OwnedAccessories("mirrors").Set("2,3");
+    Live().CommitNow();
+    play->Run(3);
+    const std::string earned = ToJson(BuildProfileFromPrefs());
+    ASSERT_EQ(ToJson(OnServer()), earned);
+
+    // With the spare intact its values are taken; without one, the server's are.
+    for (const bool alsoTheSpare : {false, true}) {
+        for (const Damage& damage : kDamage) {
+            SCOPED_TRACE(testing::Message() << damage.name << (alsoTheSpare ? " in both copies" : ""));
+            Spoil(damage.values, alsoTheSpare);
+            play->log.Clear();
+            Restart();
+            play->Run(3);
+            EXPECT_EQ(ToJson(BuildProfileFromPrefs()), earned);
+            EXPECT_EQ(ToJson(OnServer()), earned);
+            for (const auto& [key, value] : damage.values) {
+                EXPECT_EQ(play->log.Count(fmt::format("\"{}\" cannot be read", key)), 1) << key;
+            }
+            EXPECT_FALSE(play->log.Has("SaveToServer FAILED"));
+            play->Quit();
+            EXPECT_EQ(std::tuple(OnDisk("coins"), OnDisk("gems"), OnDisk("xp"), OnDisk("level")),
+                      std::tuple(5000, 33, 40, 7));
+            EXPECT_TRUE(Contains(ReadFile(SettingsFile()).value(), R"("buses": "1,3")"));
+            Restart();
+            EXPECT_FALSE(HasFallenBackProgress());
+        }
+    }
+}
+
+TEST_F(ProgressSync, ASaveThatTheServerRefusesIsAnErrorThatGivesItsReason) {
+    line.Always(kSetProfile, {.code = 400, .body = R"({"status":"error","message":"Missing or malformed gems"})"});
+    Live().CommitNow();
+    play->Run(3);
+    EXPECT_THAT(play->log.Problems(Log::Level::Error),
+                testing::Contains(testing::HasSubstr("The server refused the profile: Missing or malformed gems")));
+}
+
+TEST_F(ProgressSync, CountsOutOfRangeFromTheServerAreKeptInRange) {
+    Ask(kSetProfile, RequestFor(kTestPhoneNumber).Set("coins", 77));
+    line.Always(kGetProfile,
+                {.body = R"({"status":"success","data":{"phone_number":"0771234567","coins":-5,"gems":-1,"level":0,)"
+                         R"("xp":-3,"buses":[1]}})"});
+    Restart();
+    line.Forget(kGetProfile);
+    EXPECT_EQ(std::tuple(kCoins.Get(), kGems.Get(), kLevel.Get(), kXP.Get()), std::tuple(0, 0, 1, 0));
+    Live().ModifyCoins(10);
+    play->Run(3);
+    EXPECT_EQ(OnServer().coins, 10);
 }
 
 TEST_F(ProgressSync, ALateReplyDoesNotUndoASaveThatOvertookIt) {

@@ -36,6 +36,13 @@ Routine PostCoinsEarned(std::string body) {
     }
 }
 
+/// The reason that the server gives with a refusal, or nothing.
+std::optional<std::string> RefusalOf(const std::string& replyText) {
+    const std::optional<Json> reply = Json::Parse(replyText);
+    const std::string* message = reply ? (*reply)["message"].As<std::string>() : nullptr;
+    return message ? std::optional(*message) : std::nullopt;
+}
+
 }  // namespace
 
 bool LiveDataManager::IsRegisteredUser() {
@@ -113,7 +120,10 @@ Routine LiveDataManager::SaveFullProfile() {
     // Another save has crossed this one, or was turned away while it ran.
     if (ok && HasUnsentProgress() && !pendingAutoSave.IsRunning()) TriggerAutoSave();
     OnSaveFinished.Raise(ok, responseText);
-    if (!ok) Log::Error("[LiveDataManager] SaveToServer FAILED after retries.");
+    if (ok) co_return;
+    Log::Error("[LiveDataManager] SaveToServer FAILED after retries.");
+    if (const auto refusal = RefusalOf(responseText))
+        Log::Error("[LiveDataManager] The server refused the profile: {}", *refusal);
 }
 
 Routine LiveDataManager::SyncFromServerWithUI() {

@@ -43,6 +43,7 @@ void ResetToNewPlayer(const std::string& phoneNumber, const std::string& name) {
     Log::Info("=== Creating NEW Profile ===");
     kSyncedNumber.Set(phoneNumber);
     SaveProfileToPrefs(NewPlayerProfile(phoneNumber, name));
+    ClearFallBacks();  // What fell back has been replaced with the new player's.
     Log::Info("Default values saved locally");
 }
 
@@ -109,7 +110,11 @@ Routine ProfileManager::LookUp(std::string phoneNumber, std::string name) {
     const bool isOwnProgress = kSyncedNumber.Get() == phoneNumber && kPhoneNumber.Get() == phoneNumber;
     if (!response->data) {
         Log::Info("Profile NOT FOUND. Creating new profile...");
-        if (!isOwnProgress) ResetToNewPlayer(phoneNumber, name);
+        if (isOwnProgress) {
+            ClearFallBacks();  // No better copy exists.
+        } else {
+            ResetToNewPlayer(phoneNumber, name);
+        }
         co_await UploadAsNewProfile();
         co_return;
     }
@@ -119,9 +124,16 @@ Routine ProfileManager::LookUp(std::string phoneNumber, std::string name) {
     if (isOwnProgress && (wasUnsent || ProgressStamp(BuildProfileFromPrefs()) != stampWhenAsked)) {
         Log::Info("The saved progress is newer than the server's. Keeping it.");
         profile = BuildProfileFromPrefs();
+        // A field that fell back to its default is no progress of the player's, whatever else is newer.
+        if (TakeWhatFellBack(profile, *response->data)) {
+            SaveProfileToPrefs(profile);
+            profile = BuildProfileFromPrefs();  // As the saved keys hold it, within their ranges.
+        }
+        ClearFallBacks();
         if (HasUnsentProgress()) SaveProfileFull(profile);
     } else {
         TakeServerProfile(profile);
+        ClearFallBacks();
     }
     currentProfile = profile;
     isProfileLoaded = true;

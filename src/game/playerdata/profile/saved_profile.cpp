@@ -24,6 +24,48 @@ void SaveGroup(CategoryKey keyOf, const std::optional<Group>& group) {
                          [&](std::string_view category, const IdList& ids) { SaveArray(keyOf(category), ids); });
 }
 
+/// Calls `visit` with the name of each saved key of the profile's top level and the field that mirrors it.
+template <class Visit>
+void ForEachTopField(Visit visit) {
+    visit(kPlayerName.Name(), &ProfileDataV2::name);
+    visit(kXP.Name(), &ProfileDataV2::xp);
+    visit(kLevel.Name(), &ProfileDataV2::level);
+    visit(kLastMission.Name(), &ProfileDataV2::lastmission);
+    visit(kAvatarIndex.Name(), &ProfileDataV2::avatarindex);
+    visit(kOwnedBuses.Name(), &ProfileDataV2::buses);
+    visit(kOwnedHorns.Name(), &ProfileDataV2::horns);
+    visit(kOwnedPaints.Name(), &ProfileDataV2::paints);
+    visit(kCoins.Name(), &ProfileDataV2::coins);
+    visit(kGems.Name(), &ProfileDataV2::gems);
+}
+
+/// The names of every saved key of the profile.
+std::vector<std::string> ProfileKeyNames() {
+    std::vector<std::string> names;
+    ForEachTopField([&](const std::string& key, auto) { names.push_back(key); });
+    const auto addGroup = [&]<class Group>(CategoryKey keyOf, Group group) {
+        detail::ForEachField(group,
+                             [&](std::string_view category, IdList&) { names.push_back(keyOf(category).Name()); });
+    };
+    addGroup(OwnedAccessories, AccessoriesData{});
+    addGroup(OwnedInterior, InteriorData{});
+    return names;
+}
+
+template <class Group>
+bool TakeCategories(CategoryKey keyOf, std::optional<Group>& saved, std::optional<Group> server) {
+    if (!saved || !server) return false;
+    bool took = false;
+    detail::ForEachField(*saved, [&](std::string_view category, IdList& ids) {
+        if (!keyOf(category).FellBack()) return;
+        detail::ForEachField(*server, [&](std::string_view name, const IdList& theirs) {
+            if (name == category) ids = theirs;
+        });
+        took = true;
+    });
+    return took;
+}
+
 }  // namespace
 
 ProfileDataV2 BuildProfileFromPrefs() {
@@ -73,7 +115,28 @@ ProfileDataV2 NewPlayerProfile(std::string phoneNumber, std::string name) {
             .interior = InteriorData{}};
 }
 
-bool IsProgressLinked() { return kSyncedNumber.Get() == kPhoneNumber.Get(); }
+bool IsProgressLinked() { return kSyncedNumber.Get() == kPhoneNumber.Get() && !HasFallenBackProgress(); }
+
+bool HasFallenBackProgress() {
+    return std::ranges::any_of(ProfileKeyNames(), [](const std::string& key) { return SavedSettings::FellBack(key); });
+}
+
+bool TakeWhatFellBack(ProfileDataV2& saved, const ProfileDataV2& server) {
+    bool took = false;
+    ForEachTopField([&](const std::string& key, auto field) {
+        if (!SavedSettings::FellBack(key)) return;
+        Log::Info("The saved {} fell back to its default; the server's is taken.", key);
+        saved.*field = server.*field;
+        took = true;
+    });
+    took |= TakeCategories(OwnedAccessories, saved.accessories, server.accessories);
+    took |= TakeCategories(OwnedInterior, saved.interior, server.interior);
+    return took;
+}
+
+void ClearFallBacks() {
+    for (const std::string& key : ProfileKeyNames()) SavedSettings::ClearFallBack(key);
+}
 
 std::string ProgressStamp(ProfileDataV2 profile) {
     profile.totaldistance = 0;  // The server keeps its own sum.
