@@ -212,6 +212,7 @@ private:
             SendAll(socket, RequestHead(headers));
             const int status = StatusOf(socket, until);
             close(socket);
+            if (status == 0 && IsOver()) break;  // Cut off by the end of the run, not by the server.
             const std::scoped_lock lock(outcomeMutex);
             outcome.floodAnswers.push_back(status);
         }
