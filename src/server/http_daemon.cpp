@@ -123,13 +123,18 @@ Unpacked Inflate(const std::string& packed, size_t limit) {
 
 struct HeaderCount {
     size_t count = 0;
-    std::set<std::string> lengths;
+    std::set<uint64_t> lengths;  ///< What each Content-Length says. Those that are not numbers are the library's.
 };
 
 MHD_Result CountHeader(void* seen, MHD_ValueKind, const char* key, const char* value) {
     auto& headers = *static_cast<HeaderCount*>(seen);
     ++headers.count;
-    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) headers.lengths.insert(value ? value : "");
+    const std::string_view text = value ? value : "";
+    uint64_t length = 0;
+    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0 &&
+        std::from_chars(text.data(), text.data() + text.size(), length).ec == std::errc{}) {
+        headers.lengths.insert(length);
+    }
     return MHD_YES;
 }
 
@@ -243,13 +248,8 @@ struct HttpDaemon::Parts {
         if (!handlers.takesBody(exchange.request)) return Dispatch(connection, exchange, watch);
 
         // What the client declares is enough to refuse it: it need not be sent first.
-        if (!headers.lengths.empty()) {
-            uint64_t declared = 0;
-            const std::string& length = *headers.lengths.begin();
-            if (std::from_chars(length.data(), length.data() + length.size(), declared).ec == std::errc{} &&
-                declared > limits.bodyBytes) {
-                return Refuse(connection, 413, "The body is too long");
-            }
+        if (!headers.lengths.empty() && *headers.lengths.begin() > limits.bodyBytes) {
+            return Refuse(connection, 413, "The body is too long");
         }
         if (!exchange.encoding.empty() && exchange.encoding != "identity" && exchange.encoding != "gzip" &&
             exchange.encoding != "deflate") {

@@ -85,7 +85,7 @@ TEST_F(Daemon, JudgesARequestByItsHeadersBeforeItsBodyArrives) {
     };
     const std::vector<Case> cases = {
         {Post("Content-Length: 2\r\n", "{}"), 200},
-        {Post("Content-Length: 2\r\nContent-Length: 2\r\n", "{}"), 200},
+        {Post("Content-Length: 2\r\nContent-Length: 02\r\n", "{}"), 200},
         {Post("Transfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"), 200},
         {Post("Content-Encoding: deflate\r\nContent-Length: " + std::to_string(small.size()) + "\r\n", small), 200},
         // Nothing of these bodies is sent: the answer must come all the same.
