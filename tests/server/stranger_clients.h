@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,6 +106,11 @@ public:
     Attack(int port, Crowd crowd, Clock::duration length) : port(port), crowd(crowd), until(Clock::now() + length) {}
 
     Outcome Run() {
+        // Each connection takes a file at both ends when the server runs in this process.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+        setrlimit(RLIMIT_NOFILE, &files);
         {
             std::vector<std::jthread> strangers;
             strangers.emplace_back([this] { HoldIdle(); });
