@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 #include "bench.h"
 #include "engine/core/temp_folder.h"

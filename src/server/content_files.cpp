@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
 namespace busline::server {
 namespace {
 

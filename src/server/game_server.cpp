@@ -2,6 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "server/content_files.h"
 #include "server/http_daemon.h"
 #include "server/pages.h"
