@@ -334,7 +334,8 @@ struct HttpDaemon::Parts {
             if (--parts.answering == 0) parts.answered.notify_all();
         }
         // The next request on a connection that is kept alive has its own time for its headers.
-        parts.SetPhase(parts.WatchOf(connection), Phase::Waiting);
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        if (info && info->socket_context) parts.SetPhase(*static_cast<Watch*>(info->socket_context), Phase::Waiting);
     }
 
     static void OnConnection(void* self, MHD_Connection* connection, void** context,
