@@ -1,14 +1,16 @@
 #include "server/content_files.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 
 namespace busline::server {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kChunkBytes = 64 << 10;
 
 /// Judged once dots and links are resolved.
 std::optional<fs::path> FileInside(const fs::path& folder, const std::string& name) {
@@ -29,20 +31,11 @@ const char* TypeOf(const fs::path& file) {
 
 }  // namespace
 
-bool ServeContentFile(const fs::path& folder, const std::string& name, httplib::Response& response) {
+std::optional<HttpResponse> ContentFile(const fs::path& folder, const std::string& name) {
     const std::optional<fs::path> path = FileInside(folder, name);
-    if (!path) return false;
-    const auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
-    if (!*file) throw std::runtime_error("Cannot read " + path->string());
-    const size_t size = fs::file_size(*path);
-    if (size == 0) return true;
-
-    response.set_content_provider(size, TypeOf(*path), [file](size_t offset, size_t length, httplib::DataSink& sink) {
-        std::string chunk(std::min(length, kChunkBytes), '\0');
-        file->seekg(static_cast<std::streamoff>(offset)).read(chunk.data(), std::ssize(chunk));
-        return file->good() && sink.write(chunk.data(), chunk.size());
-    });
-    return true;
+    if (!path) return std::nullopt;
+    if (access(path->c_str(), R_OK) != 0) throw std::runtime_error("Cannot read " + path->string());
+    return HttpResponse{.contentType = TypeOf(*path), .file = *path};
 }
 
 }  // namespace busline::server

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/http_daemon.h"
 
 namespace busline::server {
 
-/// Streams a file of the content folder. False when there is none of that name inside it.
-bool ServeContentFile(const std::filesystem::path& folder, const std::string& name, httplib::Response& response);
+/// A file of the content folder, sent whole. Nothing when there is none of that name inside it.
+std::optional<HttpResponse> ContentFile(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace busline::server

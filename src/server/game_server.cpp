@@ -2,18 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "server/content_files.h"
-#include "server/listener.h"
+#include "server/http_daemon.h"
 #include "server/pages.h"
 #include "server/player_service.h"
 
 namespace busline {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
 using server::Answer;
 using server::Document;
+using server::HttpRequest;
+using server::HttpResponse;
 using server::PlayerService;
 
 const std::string kEndpoints = "/games/lk/velmora/v3/endpoints.json";
@@ -27,8 +34,6 @@ const std::string kProbe = "/probe";
 const std::string kPages = "/pages/";
 const std::string kContent = "/content/";
 
-constexpr size_t kMaxBodyBytes = 64 << 10;
-
 using PlayerOperation = Answer (PlayerService::*)(const server::PlayerRequest&);
 
 const std::map<std::string, PlayerOperation> kPosts = {{kGetProfile, &PlayerService::GetProfile},
@@ -36,40 +41,14 @@ const std::map<std::string, PlayerOperation> kPosts = {{kGetProfile, &PlayerServ
                                                        {kEarnings, &PlayerService::AddEarnings},
                                                        {kRank, &PlayerService::OwnRank}};
 
-void Send(Response& response, const Answer& answer) {
-    response.status = answer.code;
-    response.set_content(answer.body.dump(-1, ' ', false, Document::error_handler_t::replace), "application/json");
+HttpResponse Send(const Answer& answer) {
+    return {.status = answer.code,
+            .contentType = "application/json",
+            .body = answer.body.dump(-1, ' ', false, Document::error_handler_t::replace)};
 }
 
 /// Not JSON: the game would take a readable 404 for an unknown player.
-void SendNoSuchPath(Response& response) {
-    response.status = 404;
-    response.set_content("Not found\n", "text/plain");
-}
-
-void SendException(const Request&, Response& response, const std::exception_ptr& thrown) {
-    try {
-        std::rethrow_exception(thrown);
-    } catch (const server::BadRequest& refusal) {
-        Send(response, Answer::Failure(400, refusal.what()));
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "[Server] {}\n", failure.what());
-        Send(response, Answer::Failure(500, "Internal error"));
-    }
-}
-
-/// Nothing when it is too long. The library's own limit misses chunked and compressed bodies.
-std::optional<std::string> ReadBody(const Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) throw server::BadRequest("The body is not a JSON object");
-    std::string body;
-    const bool isWhole =
-        read([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= kMaxBodyBytes; });
-    if (body.size() > kMaxBodyBytes || request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes) {
-        return std::nullopt;
-    }
-    if (!isWhole) throw server::BadRequest("The body is incomplete");
-    return body;
-}
+HttpResponse NoSuchPath() { return {.status = 404, .contentType = "text/plain", .body = "Not found\n"}; }
 
 const char* Switch(bool isOn) { return isOn ? "true" : "false"; }
 
@@ -103,80 +82,76 @@ PlayerService OpenPlayers(const std::filesystem::path& folder) {
 }  // namespace
 
 struct GameServer::Parts {
-    explicit Parts(const Options& wanted) : options(wanted), players(OpenPlayers(wanted.dataFolder)) {
-        listener.set_payload_max_length(kMaxBodyBytes);
-        listener.set_exception_handler(SendException);
-        listener.set_pre_routing_handler(std::bind_front(&Parts::Route, this));
-        for (const auto& [path, operation] : kPosts) {
-            listener.Post(path,
-                          httplib::Server::HandlerWithContentReader(std::bind_front(&Parts::Post, this, operation)));
+    explicit Parts(const Options& wanted)
+        : options(wanted),
+          players(OpenPlayers(wanted.dataFolder)),
+          daemon(
+              options.bindAddress, options.port,
+              {.takesBody = [](const HttpRequest& request) { return IsPlayerPost(request); },
+               .answer = std::bind_front(&Parts::Respond, this),
+               .refuse = [](int status, const std::string& reason) { return Send(Answer::Failure(status, reason)); }},
+              {}) {}
+
+    /// Only the known posts have their bodies read.
+    static bool IsPlayerPost(const HttpRequest& request) {
+        return request.method == "POST" && kPosts.contains(request.path);
+    }
+
+    HttpResponse Respond(const HttpRequest& request) {
+        try {
+            if (IsPlayerPost(request))
+                return Send((players.*kPosts.at(request.path))(server::PlayerRequest(request.body)));
+            const bool isRead = request.method == "GET" || request.method == "HEAD";
+            return (isRead ? Get(request) : std::nullopt).value_or(NoSuchPath());
+        } catch (const server::BadRequest& refusal) {
+            return Send(Answer::Failure(400, refusal.what()));
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "[Server] {}\n", failure.what());
+            return Send(Answer::Failure(500, "Internal error"));
         }
-        listener.Start(options.bindAddress, options.port);
     }
 
-    /// Answers all but the known posts, so that no other body is ever read.
-    httplib::Server::HandlerResponse Route(const Request& request, Response& response) {
-        using enum httplib::Server::HandlerResponse;
-        // Everything is sent whole: the library would promise a range that lies beyond the end of a file.
-        const_cast<Request&>(request).ranges.clear();
-        if (request.method == "POST" && kPosts.contains(request.path)) return Unhandled;
-        const bool isRead = request.method == "GET" || request.method == "HEAD";
-        if (!isRead || !Get(request, response)) SendNoSuchPath(response);
-        return Handled;
-    }
-
-    bool Get(const Request& request, Response& response) {
+    std::optional<HttpResponse> Get(const HttpRequest& request) {
         const std::string& path = request.path;
-        if (path.starts_with(kContent)) {
-            return server::ServeContentFile(options.contentFolder, path.substr(kContent.size()), response);
-        }
+        // Everything is sent whole.
+        if (path.starts_with(kContent)) return server::ContentFile(options.contentFolder, path.substr(kContent.size()));
         if (path.starts_with(kPages)) {
             const std::optional<std::string> page = server::WebPage(path.substr(kPages.size()));
-            if (page) response.set_content(*page, "text/html; charset=utf-8");
-            return page.has_value();
+            if (!page) return std::nullopt;
+            return HttpResponse{.contentType = "text/html; charset=utf-8", .body = *page};
         }
-        if (path == kProbe) {
-            response.status = 204;
-            return true;
-        }
-        const std::optional<Answer> answer = GetDocument(request);
-        if (answer) Send(response, *answer);
-        return answer.has_value();
+        if (path == kProbe) return HttpResponse{.status = 204};
+        const std::optional<server::Answer> answer = GetDocument(request);
+        if (!answer) return std::nullopt;
+        return Send(*answer);
     }
 
-    std::optional<Answer> GetDocument(const Request& request) {
+    std::optional<server::Answer> GetDocument(const HttpRequest& request) {
         if (request.path == kLeaderboard) return players.TopList();
         const std::scoped_lock lock(announcing);
         const Announcements& news = options.announcements;
-        if (request.path == kEndpoints) return Answer{.body = EndpointsDocument(BaseAddress(request), news)};
-        if (request.path == kDisclaimer) return Answer{.body = {{"isEnabled", Switch(news.showDisclaimer)}}};
+        if (request.path == kEndpoints) return server::Answer{.body = EndpointsDocument(BaseAddress(request), news)};
+        if (request.path == kDisclaimer) return server::Answer{.body = {{"isEnabled", Switch(news.showDisclaimer)}}};
         return std::nullopt;
     }
 
-    void Post(PlayerOperation operation, const Request& request, Response& response,
-              const httplib::ContentReader& read) {
-        const std::optional<std::string> body = ReadBody(request, read);
-        Send(response,
-             body ? (players.*operation)(server::PlayerRequest(*body)) : Answer::Failure(413, "The body is too long"));
-    }
-
-    std::string BaseAddress(const Request& request) const {
+    std::string BaseAddress(const HttpRequest& request) const {
         const std::string& chosen = options.publicUrl;
         if (!chosen.empty()) return chosen.substr(0, chosen.find_last_not_of('/') + 1);
-        return request.has_header("Host") ? "http://" + request.get_header_value("Host") : listener.Url();
+        return request.host.empty() ? daemon.Url() : "http://" + request.host;
     }
 
     Options options;
     std::mutex announcing;
     PlayerService players;
-    server::Listener listener;  ///< Last, so that it stops before whatever its handlers use.
+    server::HttpDaemon daemon;  ///< Last, so that it stops before whatever its handlers use.
 };
 
 GameServer::GameServer(const Options& options) : parts(std::make_unique<Parts>(options)) {}
 GameServer::~GameServer() = default;
 
-int GameServer::Port() const { return parts->listener.Port(); }
-std::string GameServer::Url() const { return parts->listener.Url(); }
+int GameServer::Port() const { return parts->daemon.Port(); }
+std::string GameServer::Url() const { return parts->daemon.Url(); }
 
 void GameServer::Announce(Announcements announcements) {
     const std::scoped_lock lock(parts->announcing);

@@ -7,7 +7,9 @@
 
 namespace busline::server {
 
-/// An HTTP server that listens on a thread of its own and stops promptly. Give it its handlers, then `Start` it.
+/// A blocking HTTP server that listens on a thread of its own and stops promptly, for tools that script a server
+/// of their own. It holds a worker for as long as a client keeps a connection busy: the game server is `HttpDaemon`.
+/// Give it its handlers, then `Start` it.
 class Listener : public httplib::Server {
 public:
     Listener();
