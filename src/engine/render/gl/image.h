@@ -53,7 +53,10 @@ public:
     static RenderTarget DepthOnly(IVec2 size, const Image& depth);
 
     void Bind() const;
+    /// Copies the colours, only inside the scissor while it is on.
     void ResolveInto(const RenderTarget& other) const;
+    /// Copies the colours onto the screen, which must be as large, and leaves the screen bound.
+    void CopyToScreen() const;
     IVec2 Size() const { return size; }
 
 private:
