@@ -38,30 +38,32 @@ void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<con
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    std::vector<Rect> touched;
     for (const Overlay::Batch& batch : overlay.batches) {
+        // Triangles outside the scissor still cost a software rasteriser their vertices and their binning.
+        touched.clear();
+        if (!areas.empty()) {
+            const Rect extent = Extent(overlay, batch);
+            std::ranges::copy_if(areas, std::back_inserter(touched),
+                                 [&](const Rect& area) { return Overlaps(extent, area); });
+            if (touched.empty()) continue;
+        }
         const gl::Program& program = gpu.Use({.source = gl::Source::Overlay,
                                               .isTextured = batch.texture != nullptr,
                                               .isCutout = batch.clip && batch.clip->cornerRadius > 0});
         program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
         if (batch.texture) gpu.Bind(batch.texture, gl::Unit::Main);
+        gpu.Count(static_cast<int>(batch.indexCount / 3));
         if (areas.empty()) {
             gl::Switch(GL_SCISSOR_TEST, batch.clip.has_value());
             if (batch.clip) Clip(program, *batch.clip, size, std::nullopt);
             geometry.Draw(batch.firstIndex, batch.indexCount);
-            gpu.Count(static_cast<int>(batch.indexCount / 3));
+            continue;
         }
-        const Rect extent = areas.empty() ? Rect{} : Extent(overlay, batch);
-        for (const Rect& area : areas) {
-            // Triangles outside the scissor still cost a software rasteriser their vertices and their binning.
-            if (!Overlaps(extent, area)) continue;
-            glEnable(GL_SCISSOR_TEST);
-            if (batch.clip) {
-                Clip(program, *batch.clip, size, area);
-            } else {
-                Scissor(area, size);
-            }
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& area : touched) {
+            batch.clip ? Clip(program, *batch.clip, size, area) : Scissor(area, size);
             geometry.Draw(batch.firstIndex, batch.indexCount);
-            gpu.Count(static_cast<int>(batch.indexCount / 3));
         }
     }
     glDisable(GL_SCISSOR_TEST);

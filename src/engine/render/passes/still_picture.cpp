@@ -225,17 +225,14 @@ StillPicture::StillPicture(IVec2 size, bool screenKeepsPicture) : world(size, GL
 void StillPicture::BeginWorld() const { worldTarget.Bind(); }
 
 void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas) {
-    // A software rasteriser finishes its work whenever the target changes, so each target is visited once.
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& area : areas) {
-        const IVec2 low = glm::round(area.min);
-        const IVec2 high = glm::round(area.max);
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-        copy ? worldTarget.ResolveInto(copy->target) : worldTarget.CopyToScreen();
+    if (copy) {
+        copy->target.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Size().x, Size().y);
     }
-    if (copy) copy->target.Bind();
+    PutWorldBack(gpu, areas);
     DrawOverlay(gpu, overlay, Size(), areas);
-    glDisable(GL_SCISSOR_TEST);
     Show();
 
     shown = overlay;
@@ -243,6 +240,28 @@ void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vect
     for (const Overlay::Batch& batch : overlay.batches) {
         shownRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
     }
+}
+
+void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
+    // Drawn, not blitted: a software rasteriser waits for all its threads around every blit.
+    Overlay patches;
+    const Vec2 size{Size()};
+    for (const Rect& area : areas) {
+        const auto first = static_cast<uint32_t>(patches.vertices.size());
+        for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
+            patches.vertices.push_back({corner, corner / size, Pack(kWhite)});
+        }
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) patches.indices.push_back(first + corner);
+    }
+    const gl::Geometry geometry(patches);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / size, 0, 0});
+    world.Bind(gl::Unit::Main);
+    geometry.Draw(0, static_cast<uint32_t>(patches.indices.size()));
+    gpu.Count(static_cast<int>(patches.indices.size() / 3));
 }
 
 void StillPicture::Show() const {

@@ -40,6 +40,8 @@ public:
 
 private:
     std::vector<int> shownRevisions;  ///< Of the textures of `shown`, batch by batch.
+    void PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas);
+
     struct Copy {
         explicit Copy(IVec2 size);
 
