@@ -29,7 +29,7 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     gpu.stats = {};
     FillOverlay.Raise(overlay);
 
-    const auto world = rehearsal || overlay.coversScreen ? std::nullopt : WorldFingerprint(screenSize);
+    const auto world = rehearsal || overlay.coversScreen ? std::nullopt : WorldFingerprint(screenSize, lastViews);
     const bool isStill = world && std::exchange(lastWorld, world) == world;
     bool isNew = true;
     if (isStill) {

@@ -56,6 +56,7 @@ private:
     std::optional<Rehearsal> rehearsal;
     std::optional<StillPicture> still;
     std::optional<uint64_t> lastWorld;
+    uint64_t lastViews = 0;
     bool isDrawingStill = false;
     bool hasDrawnWorld = false;
 };

@@ -151,12 +151,14 @@ bool SameVertex(const OverlayVertex& a, const OverlayVertex& b) {
 
 }  // namespace
 
-std::optional<uint64_t> WorldFingerprint(IVec2 screenSize) {
+std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views) {
     if (HasRestlessParts()) return std::nullopt;
     Sum sum;
     sum.Add(screenSize.x).Add(screenSize.y);
     AddCameras(sum);
     AddAir(sum);
+    // While the view moves, as it does on most frames of a drive, the thousands of renderers need no summing.
+    if (std::exchange(views, sum.Total()) != sum.Total()) return std::nullopt;
     AddRenderers(sum);
     return sum.Total();
 }

@@ -9,8 +9,9 @@ namespace busline {
 
 /// Sums up everything that the world's picture is drawn from: the cameras, lights, air and quality, and every renderer
 /// where it stands and as it looks. Two equal sums draw the same picture. What cannot be summed cheaply, such as
-/// particles, debug lines and cameras that draw into textures, leaves none.
-std::optional<uint64_t> WorldFingerprint(IVec2 screenSize);
+/// particles, debug lines and cameras that draw into textures, leaves none; so does a view that has changed since the
+/// last sum, which `views` holds.
+std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views);
 
 /// Where two drawings of the interface differ, as a few rectangles of whole pixels that do not overlap: none when they
 /// are the same, the whole screen when they differ in shape.
