@@ -17,9 +17,7 @@ std::optional<Bitmap> Draw(const std::string& name, int pixels) {
     return svg ? Bitmap::FromSvg(*svg, pixels) : std::nullopt;
 }
 
-}  // namespace
-
-SpritePtr SvgSprite(const std::string& name, float width) {
+SpritePtr MakeSvgSprite(const std::string& name, float width, bool isShownSoon) {
     const int pixels = Clamp(RoundToInt(width * kPixelsPerUnit), 16, kWidestSprite);
     return Cached(fmt::format("svg/{}@{}", name, pixels), [&]() -> SpritePtr {
         std::optional<Bitmap> bitmap = Draw(name, pixels);
@@ -29,9 +27,16 @@ SpritePtr SvgSprite(const std::string& name, float width) {
         }
         const IVec2 size{bitmap->Width(), bitmap->Height()};
         if (size.x * size.y <= kMostPixelsKept) return MakeSprite(std::move(*bitmap));
-        return MakeSprite(*bitmap,
-                          [name, pixels, size] { return Draw(name, pixels).value_or(Bitmap(size.x, size.y)); });
+        Repaint repaint = [name, pixels, size] { return Draw(name, pixels).value_or(Bitmap(size.x, size.y)); };
+        return isShownSoon ? MakeSpriteShownSoon(std::move(*bitmap), std::move(repaint))
+                           : MakeSprite(*bitmap, std::move(repaint));
     });
 }
+
+}  // namespace
+
+SpritePtr SvgSprite(const std::string& name, float width) { return MakeSvgSprite(name, width, false); }
+
+SpritePtr SvgSpriteShownSoon(const std::string& name, float width) { return MakeSvgSprite(name, width, true); }
 
 }  // namespace busline::art

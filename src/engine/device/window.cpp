@@ -19,6 +19,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr IVec2 kSmallestWindow{480, 270};
+/// However slowly the game draws, a touch or a key brings the next frame forward, but never beyond this rate.
+constexpr int kFastestWakingRate = 60;
 
 [[noreturn]] void Fail(std::string_view what) { throw StartupError(fmt::format("{} ({}).", what, SDL_GetError())); }
 
@@ -77,6 +79,13 @@ void OpenAccelerometer() {
     }
 }
 
+/// Sleeps until the frame is due, or until the player does something once the soonest time has come.
+void WaitForFrame(SteadyClock::time_point soonest, SteadyClock::time_point due) {
+    std::this_thread::sleep_until(std::min(soonest, due));
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+}
+
 /// Making a scene leaves tens of megabytes of scraps with the allocator.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
@@ -107,6 +116,11 @@ struct Window::Native {
 
 Window::Window(const Options& options) : native(std::make_unique<Native>(options)) {
     MeasureScreen(native->window.get());
+    // With no display the picture is drawn where it stays. On X11 a software rasteriser copies its back buffer to the
+    // window and keeps it, where a graphics card may hand out any buffer after a swap.
+    native->renderer.screenKeepsPicture =
+        Video::IsOffscreen() ||
+        (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && native->renderer.IsSoftware());
     During(Phase::Deliveries, &Window::PollEvents);
     During(Phase::Draw, &Window::Present);
     Scenes::Loaded.Add(this, [this] { hasNewScene = true; });
@@ -135,14 +149,16 @@ void Window::RunUntilQuit() {
         const auto now = SteadyClock::now();
         engine.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (const int rate = Device::Get().targetFrameRate; rate > 0) {
-            due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
-            std::this_thread::sleep_until(due);
+            const auto second = SteadyClock::duration(std::chrono::seconds(1));
+            due = std::max(due + second / rate, SteadyClock::now());
+            WaitForFrame(lastFrame + second / kFastestWakingRate, due);
+            due = std::min(due, SteadyClock::now());
         }
     }
 }
 
 Bitmap Window::Capture() {
-    native->renderer.Draw(screen->size);
+    native->renderer.Draw(screen->size, true);
     return Renderer::ReadScreen(screen->size);
 }
 
@@ -155,6 +171,7 @@ void Window::PollEvents() {
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(native->window.get()); break;
+            case SDL_WINDOWEVENT_EXPOSED: native->renderer.Forget(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: Input::Push(input::FocusLost{}); break;
             case SDL_WINDOWEVENT_MINIMIZED: SetPutAway(true); break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -175,7 +192,9 @@ void Window::Present() {
         native->renderer.PrepareForNewScene();
         ReturnFreedMemory();
     }
-    native->renderer.Draw(screen->size);
+    // A picture that has not changed is not shown again: the screen still has it.
+    if (!native->renderer.Draw(screen->size)) return;
+    ++framesShown;
     if (Video::IsOffscreen()) {
         Renderer::Finish();  // Nothing else would make the frame pay for its pixels.
         return;

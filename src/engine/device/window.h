@@ -35,6 +35,8 @@ public:
     Bitmap Capture();
     /// Of the last drawing.
     const FrameStats& Stats() const;
+    /// Pictures put on the screen by frames, which skip those that would look as the last one did.
+    int64_t FramesShown() const { return framesShown; }
 
 private:
     struct Native;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Native> native;
     bool isPutAway = false;
     bool hasNewScene = false;
+    int64_t framesShown = 0;
 };
 
 }  // namespace busline

@@ -12,6 +12,14 @@ Texture::Texture(Bitmap bitmap, TextureOptions options)
 Texture::Texture(IVec2 size, TextureOptions options, Repaint repaint)
     : options(options), repaint(std::move(repaint)), canLetGo(true), fixedSize(size), hasPixels(false) {}
 
+Texture::Texture(Bitmap painted, TextureOptions options, Repaint repaint)
+    : bitmap(std::move(painted)),
+      options(options),
+      repaint(std::move(repaint)),
+      canLetGo(true),
+      fixedSize(bitmap.Width(), bitmap.Height()),
+      hasPixels(true) {}
+
 const Bitmap& Texture::Pixels() const {
     if (!hasPixels && repaint) {
         bitmap = repaint();

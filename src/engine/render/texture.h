@@ -28,6 +28,8 @@ public:
     /// Painted when its pixels are first asked for, and again whenever they are asked for after the graphics card has
     /// had them. It suits a large picture that lives long and may wait long to be shown, and it is never edited.
     Texture(IVec2 size, TextureOptions options, Repaint repaint);
+    /// The same, with its first painting done already: it lets go of it once the graphics card has it.
+    Texture(Bitmap painted, TextureOptions options, Repaint repaint);
 
     int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
 

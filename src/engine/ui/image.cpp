@@ -51,6 +51,16 @@ SpritePtr MakeSprite(const Bitmap& bitmap, Repaint repaint) {
     return std::make_shared<Sprite>(Sprite{.texture = texture, .isOpaque = IsOpaque(bitmap)});
 }
 
+SpritePtr MakeSpriteShownSoon(Bitmap bitmap, Repaint repaint) {
+    const bool isOpaque = IsOpaque(bitmap);
+    const auto texture = std::make_shared<Texture>(std::move(bitmap),
+                                                   TextureOptions{
+                                                       .wrap = Wrap::Clamp,
+                                                   },
+                                                   std::move(repaint));
+    return std::make_shared<Sprite>(Sprite{.texture = texture, .isOpaque = isOpaque});
+}
+
 Rect Image::PictureRect(const GraphicPainter& painter) const {
     Rect rect = Transform().LocalRect();
     const Vec2 size = rect.Size();

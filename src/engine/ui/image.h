@@ -28,6 +28,8 @@ SpritePtr MakeSprite(Bitmap bitmap, Vec4 border = Vec4{0});
 /// For a large picture that may wait long to be shown: it is painted again when it is drawn, and it holds no pixels
 /// until then nor once they are on the graphics card.
 SpritePtr MakeSprite(const Bitmap& bitmap, Repaint repaint);
+/// The same for a picture that is shown at once: it keeps this painting until the graphics card has it.
+SpritePtr MakeSpriteShownSoon(Bitmap bitmap, Repaint repaint);
 
 /// How an image gives way as its `fillAmount` falls.
 enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };

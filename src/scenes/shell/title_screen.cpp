@@ -1,5 +1,7 @@
 #include "scenes/shell/title_screen.h"
 
+#include <thread>
+
 #include "game/playerdata/live/live_data_binders.h"
 
 namespace busline {
@@ -8,19 +10,24 @@ namespace {
 /// Large enough for every screen from 4:3 to 21:9.
 constexpr Vec2 kPictureSize{2560, 1440};
 
-SpritePtr IslandRoad() { return art::SvgSprite("island_road", kPictureSize.x); }
+constexpr Vec2 kLogoSize{840, 220};
+
+SpritePtr IslandRoad() { return art::SvgSpriteShownSoon("island_road", kPictureSize.x); }
+SpritePtr Logo() { return art::SvgSpriteShownSoon("logo", kLogoSize.x); }
 
 void AddName(SceneObject& screen) {
     // Measured from the bottom, like the picture, so that the name keeps its place in the sky.
-    ui::Picture(screen, "logo", {840, 220}).At(ui::kBottom, {0, 820});
+    ui::Picture(screen, Logo(), kLogoSize).Named("logo").At(ui::kBottom, {0, 820});
     ui::Title(screen, "GAME_TAGLINE").Outlined(5).Size(1100, 80).At(ui::kBottom, {0, 744});
 }
 
 }  // namespace
 
 void PrepareTitleScreen() {
-    // Nothing is drawn while the devices open, so the first screen's picture may be painted here and not on its frame.
-    (void)IslandRoad()->texture->Pixels();
+    // Nothing is drawn while the devices open, so the first screen's pictures may be painted here, side by side, and
+    // not on its frame.
+    const std::jthread name(Logo);
+    IslandRoad();
 }
 
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {

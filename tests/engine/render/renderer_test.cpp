@@ -17,6 +17,7 @@ namespace {
 constexpr int kSide = 64;
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
 
 /// A camera ten metres above the origin, looking down with north up.
 class Picture : public testing::Test {
@@ -186,6 +187,98 @@ TEST_F(Picture, TheOverlayShowsACamerasTextureInsideItsRoundedClip) {
     EXPECT_EQ(At(16, 48), Pack(kGreen));
     EXPECT_EQ(At(1, 62), Pack(kBlack));
     EXPECT_EQ(At(16, 16), Pack(kBlack));
+}
+
+/// Squares of the interface over a red floor, which a test moves and paints.
+class StillWorld : public Picture {
+protected:
+    struct Square {
+        Vec2 corner;
+        Color color;
+    };
+
+    StillWorld() {
+        Floor(Plain(kRed));
+        FillOverlay.Add(&camera, [this](Overlay& overlay) {
+            for (const Square& square : squares) {
+                const auto first = static_cast<uint32_t>(overlay.vertices.size());
+                const Vec2 far = square.corner + 16.0f;
+                for (const Vec2 point :
+                     {square.corner, Vec2{square.corner.x, far.y}, far, Vec2{far.x, square.corner.y}}) {
+                    overlay.vertices.push_back({point, {0, 0}, Pack(square.color)});
+                }
+                for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
+                overlay.batches.push_back(
+                    {texture, std::nullopt, static_cast<uint32_t>(overlay.indices.size() - 6), 6});
+            }
+        });
+        window.isDrawing = true;
+        engine.Step(3);
+    }
+
+    /// Counted from the bottom left, as the interface is.
+    static Color32 Under(int x, int y) { return At(x, kSide - 1 - y); }
+
+    int64_t FramesShownBy(int frames) {
+        const int64_t before = window.FramesShown();
+        engine.Step(frames);
+        return window.FramesShown() - before;
+    }
+
+    std::vector<Square> squares{{{8, 8}, kGreen}, {{40, 40}, kGreen.WithAlpha(0.5f)}};
+    TexturePtr texture;
+};
+
+TEST_F(StillWorld, ShowsNoFrameWhileNothingMovesAndOneForEachChange) {
+    EXPECT_EQ(FramesShownBy(5), 0);
+    squares[0].corner = {24, 8};
+    EXPECT_EQ(FramesShownBy(5), 1);
+    EXPECT_EQ(Under(10, 10), Pack(kRed));
+    EXPECT_EQ(Under(26, 10), Pack(kGreen));
+
+    squares[0].color = kBlue;
+    EXPECT_EQ(FramesShownBy(5), 1);
+    EXPECT_EQ(Under(26, 10), Pack(kBlue));
+
+    for (int step = 1; step <= 3; ++step) {
+        camera.Owner().SetPosition({0, 10.0f + step, 0});
+        EXPECT_EQ(FramesShownBy(1), 1);
+    }
+    engine.Step(2);
+    EXPECT_EQ(FramesShownBy(5), 0);
+    EXPECT_EQ(Under(26, 10), Pack(kBlue));
+}
+
+TEST_F(StillWorld, RedrawsWhatChangedOverTheWorldAndNotOverItself) {
+    const Color32 halfGreen = Under(44, 44);
+    EXPECT_NEAR(halfGreen.g, 128, 2);
+    EXPECT_NEAR(halfGreen.r, 128, 2);
+    // Each move blends the half-green square again, which only the world under it may take.
+    for (int step = 0; step < 4; ++step) {
+        squares[0].corner = {34 + step, 34};
+        engine.Step();
+    }
+    squares[0].corner = {8, 8};
+    engine.Step();
+    EXPECT_EQ(Under(44, 44), halfGreen);
+    EXPECT_EQ(Under(36, 36), Pack(kRed));
+    EXPECT_EQ(Under(10, 10), Pack(kGreen));
+}
+
+TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawn) {
+    texture = MakeTexture(Bitmap(1, 1, kWhite));
+    squares[0].color = kWhite;
+    EXPECT_EQ(FramesShownBy(3), 1);
+    texture->Edit() = Bitmap(1, 1, kBlue);
+    EXPECT_EQ(FramesShownBy(3), 1);
+    EXPECT_EQ(Under(10, 10), Pack(kBlue));
+
+    MeshRenderer& floor = Floor(Plain(kGreen), 500, 1);
+    EXPECT_EQ(Under(30, 30), Pack(kGreen));
+    floor.MaterialInstance().color = kBlue;
+    EXPECT_EQ(Under(30, 30), Pack(kBlue));
+    floor.Owner().SetActive(false);
+    EXPECT_EQ(Under(30, 30), Pack(kRed));
 }
 
 TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {

@@ -65,6 +65,9 @@ public:
 
     FrameStats stats;
 
+    /// A rasteriser that runs on the processor's cores.
+    bool IsSoftware() const { return isSoftware; }
+
     const Program& Use(const Variant& variant);
     void Bind(const TexturePtr& texture, Unit unit, Sampling sampling = {});
     void DrawInto(const TexturePtr& texture);

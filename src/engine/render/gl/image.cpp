@@ -153,4 +153,12 @@ void RenderTarget::ResolveInto(const RenderTarget& other, GLbitfield buffers) co
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
+void RenderTarget::CopyToScreen() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
 }  // namespace busline::gl

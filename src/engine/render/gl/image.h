@@ -53,12 +53,15 @@ public:
     static RenderTarget DepthOnly(IVec2 size, const Image& depth);
 
     void Bind() const;
-    /// Copies colours, or whatever else is asked for, into a target of the same size.
+    /// Copies colours, or whatever else is asked for, into a target of the same size; only inside the scissor while
+    /// it is on.
     void ResolveInto(const RenderTarget& other, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     /// Into the window's own picture, which must have the target's format. False where the driver refuses.
     bool ResolveOntoScreen() const;
     /// The format of the window's own picture, which a target needs in order to be resolved onto it.
     static GLenum ScreenFormat();
+    /// Copies the colours onto the screen, which must be as large, and leaves the screen bound.
+    void CopyToScreen() const;
     IVec2 Size() const { return size; }
 
 private:

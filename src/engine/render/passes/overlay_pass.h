@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/gpu.h"
 #include "engine/render/overlay.h"
 
 namespace busline {
 
-/// Blends the interface over the bound target, which is `size` pixels large.
-void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size);
+/// Blends the interface over the bound target, which is `size` pixels large: only inside the areas if there are any.
+void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areas = {});
 
 }  // namespace busline

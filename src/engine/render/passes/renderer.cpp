@@ -9,11 +9,6 @@ namespace {
 /// Of each frame of a loading screen.
 constexpr std::chrono::milliseconds kRehearsalTime{25};
 
-void BindScreen(IVec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-}
-
 }  // namespace
 
 Renderer::Canvas::Canvas(IVec2 size, int samples, bool isResolvedOnScreen) : size(size), samples(samples) {
@@ -37,10 +32,51 @@ void Renderer::PrepareForNewScene() {
     rehearsal.emplace();
 }
 
-void Renderer::Draw(IVec2 screenSize) {
+bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     gpu.stats = {};
     FillOverlay.Raise(overlay);
 
+    const auto world = rehearsal || overlay.coversScreen ? std::nullopt : WorldFingerprint(screenSize, lastViews);
+    const bool isStill = world && std::exchange(lastWorld, world) == world;
+    bool isNew = true;
+    if (isStill) {
+        isNew = DrawStill(screenSize, showsUnchanged);
+    } else {
+        if (still) still->hasWorld = false;
+        DrawWorld(screenSize);
+        DrawOverlay(gpu, overlay, screenSize);
+    }
+
+    overlay.vertices.clear();
+    overlay.indices.clear();
+    overlay.batches.clear();
+    overlay.coversScreen = false;
+    // Meshes and textures that a still world keeps using would seem idle.
+    if (std::exchange(hasDrawnWorld, false)) gpu.DropUnused();
+    return isNew;
+}
+
+bool Renderer::DrawStill(IVec2 size, bool showsUnchanged) {
+    if (!still || still->Size() != size) still.emplace(size, screenKeepsPicture);
+    std::vector<Rect> areas{{{0, 0}, Vec2{size}}};
+    if (still->hasWorld) {
+        areas = still->Changes(overlay);
+    } else {
+        isDrawingStill = true;
+        DrawWorld(size);
+        isDrawingStill = false;
+        still->hasWorld = true;
+    }
+    if (!areas.empty()) {
+        still->Compose(gpu, overlay, areas);
+    } else if (showsUnchanged) {
+        still->Show();
+    }
+    return !areas.empty();
+}
+
+void Renderer::DrawWorld(IVec2 screenSize) {
+    hasDrawnWorld = true;
     const Camera* onScreen = nullptr;
     for (const Camera* camera : FindAll<Camera>()) {
         if (!camera->IsEnabled()) continue;
@@ -59,13 +95,12 @@ void Renderer::Draw(IVec2 screenSize) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    DrawOverlay(gpu, overlay, screenSize);
+}
 
-    overlay.vertices.clear();
-    overlay.indices.clear();
-    overlay.batches.clear();
-    overlay.coversScreen = false;
-    gpu.DropUnused();
+void Renderer::BindScreen(IVec2 size) const {
+    if (isDrawingStill) return still->BeginWorld();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
 }
 
 void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {

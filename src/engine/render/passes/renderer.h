@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/passes/rehearsal.h"
+#include "engine/render/passes/still_picture.h"
 
 namespace busline {
 
@@ -10,15 +11,23 @@ public:
     /// Throws `StartupError` when the shaders are missing or refused.
     Renderer();
 
-    /// Every camera that draws into a texture, the deepest of the others, and the interface over it.
-    void Draw(IVec2 screenSize);
+    /// Every camera that draws into a texture, the deepest of the others, and the interface over it. While the world
+    /// stands still only what changed is drawn, and nothing at all if nothing did, unless `showsUnchanged`. Tells
+    /// whether the screen holds a new picture.
+    bool Draw(IVec2 screenSize, bool showsUnchanged = false);
+    /// Forgets the picture on the screen, which the window may have lost.
+    void Forget() { still.reset(); }
+    const FrameStats& Stats() const { return gpu.stats; }
+    bool IsSoftware() const { return gpu.IsSoftware(); }
+
+    /// The screen still holds the last frame's picture when the next begins, so that only changes need drawing.
+    bool screenKeepsPicture = false;
     /// Has the loaded scenes rehearsed: a little at a time while the interface hides the world, and whatever is left
     /// before the world is next seen.
     void PrepareForNewScene();
     /// Waits until the drawing is done.
     static void Finish() { glFinish(); }
     static Bitmap ReadScreen(IVec2 screenSize);
-    const FrameStats& Stats() const { return gpu.stats; }
 
 private:
     /// Where the world is drawn when its edges are smoothed on the way to the screen. Samples go straight onto the
@@ -36,7 +45,11 @@ private:
         std::optional<gl::RenderTarget> multisampled;
     };
 
+    bool DrawStill(IVec2 size, bool showsUnchanged);
+    void DrawWorld(IVec2 size);
     void DrawOnScreen(const Camera& camera, IVec2 size);
+    /// The screen, or the still picture's world while that is drawn.
+    void BindScreen(IVec2 size) const;
     void Rehearse(const View& view, const SunShadows& shadows);
     void ShowCanvas(IVec2 size);
 
@@ -48,6 +61,11 @@ private:
     std::optional<Rehearsal> rehearsal;
     /// Unknown until samples are first resolved onto it.
     std::optional<bool> screenTakesSamples;
+    std::optional<StillPicture> still;
+    std::optional<uint64_t> lastWorld;
+    uint64_t lastViews = 0;
+    bool isDrawingStill = false;
+    bool hasDrawnWorld = false;
 };
 
 }  // namespace busline

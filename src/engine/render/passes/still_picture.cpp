@@ -1,0 +1,273 @@
+#include "engine/render/passes/still_picture.h"
+
+#include <bit>
+#include <numeric>
+
+#include "engine/core/find.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/passes/overlay_pass.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+
+namespace busline {
+namespace {
+
+/// Pixels around a changed triangle that its smoothed edges may reach.
+constexpr float kEdgeReach = 2;
+/// Rectangles redrawn apart, beyond which one covers them all: each costs a pass over the whole interface.
+constexpr size_t kMostAreas = 6;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// FNV-1a over the values, each taken as its bytes.
+class Sum {
+public:
+    template <class T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
+    Sum& Add(T value) {
+        const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(T)>>(value);
+        for (const unsigned char byte : bytes) total = (total ^ byte) * 0x100000001b3ull;
+        return *this;
+    }
+    Sum& Add(std::string_view text) {
+        for (const char c : text) Add(c);
+        return Add(text.size());
+    }
+    Sum& Add(Vec2 v) { return Add(v.x).Add(v.y); }
+    Sum& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+    Sum& Add(const Mat4& m) {
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) Add(m[column][row]);
+        }
+        return *this;
+    }
+    Sum& Add(const TexturePtr& texture) {
+        Add(texture.get());
+        return texture ? Add(texture->Revision()) : *this;
+    }
+    Sum& Add(const Material& material) {
+        Add(std::string_view(material.shader)).Add(material.color).Add(material.texture);
+        Add(material.textureScale).Add(material.textureOffset).Add(material.emissionColor).Add(material.emissionMap);
+        Add(material.gloss).Add(material.blend).Add(material.isDoubleSided).Add(material.decalLevel);
+        for (const std::string& keyword : material.keywords) Add(std::string_view(keyword));
+        return *this;
+    }
+    Sum& Add(const std::optional<Color>& color) { return color ? Add(true).Add(*color) : Add(false); }
+    Sum& Add(const PropertyBlock& block) {
+        Add(block.color).Add(block.emissionColor).Add(block.texture).Add(block.emissionMap);
+        return block.textureOffset ? Add(*block.textureOffset) : Add(false);
+    }
+    Sum& Add(const Model& model) {
+        for (const Surface& surface : model) Add(surface.mesh.get()).Add(surface.material.get()).Add(*surface.material);
+        return *this;
+    }
+
+    uint64_t Total() const { return total; }
+
+private:
+    uint64_t total = 0xcbf29ce484222325ull;
+};
+
+/// What a frame draws that has no state worth summing: it is taken to move.
+bool HasRestlessParts() {
+    if (!DebugLines::Segments().empty()) return true;
+    for (const Camera* camera : FindAll<Camera>()) {
+        if (camera->IsEnabled() && camera->target) return true;
+    }
+    for (const ParticleSystem* system : FindAll<ParticleSystem>()) {
+        if (system->IsEnabled() && !system->Particles().empty()) return true;
+    }
+    return false;
+}
+
+void AddCameras(Sum& sum) {
+    for (const Camera* camera : FindAll<Camera>()) {
+        if (!camera->IsEnabled()) continue;
+        sum.Add(camera).Add(camera->Owner().WorldMatrix()).Add(camera->fieldOfView).Add(camera->isOrthographic);
+        sum.Add(camera->orthographicSize).Add(camera->nearClip).Add(camera->farClip).Add(camera->cullingMask.Bits());
+        for (const float distance : camera->layerCullDistances) sum.Add(distance);
+        sum.Add(camera->drawsSky).Add(camera->drawsFog).Add(camera->allowsPostProcessing).Add(camera->background);
+        sum.Add(camera->depth);
+        if (const auto* sky = camera->Owner().Get<Skybox>(); sky && sky->IsEnabled() && sky->material) {
+            sum.Add(*sky->material);
+        }
+    }
+}
+
+void AddAir(Sum& sum) {
+    const RenderSettings& air = RenderSettings::Current();
+    sum.Add(air.skybox.get());
+    if (air.skybox) sum.Add(*air.skybox);
+    sum.Add(air.skyBodies).Add(air.fog).Add(air.fogColor).Add(air.fogStart).Add(air.fogEnd);
+    sum.Add(air.ambientSky).Add(air.ambientEquator).Add(air.ambientGround);
+
+    const QualitySettings& quality = Quality::Settings();
+    sum.Add(quality.shadows).Add(quality.shadowDistance).Add(quality.shadowMapSize).Add(quality.pixelLightCount);
+    sum.Add(quality.antiAliasing).Add(quality.smoothsEdges).Add(quality.gradesColors).Add(quality.blendsMipmaps);
+    sum.Add(quality.sharpensTextures).Add(quality.hasFineGloss).Add(quality.textureMipLimit);
+    sum.Add(quality.detailDistanceScale);
+
+    for (const Light* light : FindAll<Light>()) {
+        if (!light->IsEnabled()) continue;
+        sum.Add(light).Add(light->Owner().WorldMatrix()).Add(light->type).Add(light->color).Add(light->intensity);
+        sum.Add(light->range).Add(light->spotAngle).Add(light->innerSpotAngle).Add(light->shadows);
+        sum.Add(light->cullingMask.Bits());
+    }
+    for (const LensFlare* flare : FindAll<LensFlare>()) {
+        if (!flare->IsEnabled()) continue;
+        sum.Add(flare).Add(flare->Owner().WorldMatrix()).Add(flare->flare).Add(flare->color).Add(flare->brightness);
+    }
+}
+
+void AddRenderers(Sum& sum) {
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
+        const SceneObject& object = renderer->Owner();
+        sum.Add(renderer).Add(object.WorldMatrix()).Add(object.GetLayer()).Add(renderer->GetModel());
+        sum.Add(renderer->overrides).Add(renderer->castsShadows).Add(renderer->receivesShadows);
+        sum.Add(renderer->minDistance).Add(renderer->maxDistance);
+        for (const auto& [slot, block] : renderer->slotOverrides) sum.Add(slot).Add(block);
+    }
+}
+
+Rect Extent(const Overlay& overlay, uint32_t firstIndex, uint32_t count) {
+    Rect bounds{Vec2{kFloatMax}, Vec2{-kFloatMax}};
+    for (uint32_t i = firstIndex; i < firstIndex + count; ++i) {
+        const Vec2 point = overlay.vertices[overlay.indices[i]].position;
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
+bool SameVertex(const OverlayVertex& a, const OverlayVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+}  // namespace
+
+std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views) {
+    if (HasRestlessParts()) return std::nullopt;
+    Sum sum;
+    sum.Add(screenSize.x).Add(screenSize.y);
+    AddCameras(sum);
+    AddAir(sum);
+    // While the view moves, as it does on most frames of a drive, the thousands of renderers need no summing.
+    if (std::exchange(views, sum.Total()) != sum.Total()) return std::nullopt;
+    AddRenderers(sum);
+    return sum.Total();
+}
+
+std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec2 screenSize) {
+    const Rect screen{{0, 0}, Vec2{screenSize}};
+    if (before.coversScreen != after.coversScreen || before.batches.size() != after.batches.size() ||
+        before.indices.size() != after.indices.size() || before.vertices.size() != after.vertices.size()) {
+        return {screen};
+    }
+    std::vector<Rect> areas;
+    const auto include = [&](Rect rect) {
+        rect = {glm::max(glm::floor(rect.min - kEdgeReach), screen.min),
+                glm::min(glm::ceil(rect.max + kEdgeReach), screen.max)};
+        if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return;
+        // Whatever touches the new one joins it, until it stands apart from all the rest.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (Overlaps(*other, rect)) {
+                rect = Union(rect, *other);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(rect);
+        if (areas.size() > kMostAreas) areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), Union)};
+    };
+    for (size_t b = 0; b < after.batches.size(); ++b) {
+        const Overlay::Batch& was = before.batches[b];
+        const Overlay::Batch& is = after.batches[b];
+        if (was.firstIndex != is.firstIndex || was.indexCount != is.indexCount) return {screen};
+        if (was.texture != is.texture || was.clip != is.clip) {
+            include(Extent(before, was.firstIndex, was.indexCount));
+            include(Extent(after, is.firstIndex, is.indexCount));
+            continue;
+        }
+        for (uint32_t i = is.firstIndex; i + 2 < is.firstIndex + is.indexCount; i += 3) {
+            bool same = true;
+            for (uint32_t corner = i; corner < i + 3; ++corner) {
+                same = same && before.indices[corner] == after.indices[corner] &&
+                       SameVertex(before.vertices[before.indices[corner]], after.vertices[after.indices[corner]]);
+            }
+            if (same) continue;
+            include(Extent(before, i, 3));
+            include(Extent(after, i, 3));
+        }
+    }
+    return areas;
+}
+
+std::vector<Rect> StillPicture::Changes(const Overlay& overlay) const {
+    for (size_t b = 0; b < overlay.batches.size() && b < shownRevisions.size(); ++b) {
+        const Overlay::Batch& batch = overlay.batches[b];
+        if (batch.texture && batch.texture->Revision() != shownRevisions[b]) return {{{0, 0}, Vec2{Size()}}};
+    }
+    return ChangedAreas(shown, overlay, Size());
+}
+
+StillPicture::Copy::Copy(IVec2 size) : image(size, GL_RGBA8), target(size, image) {}
+
+StillPicture::StillPicture(IVec2 size, bool screenKeepsPicture) : world(size, GL_RGBA8), worldTarget(size, world) {
+    if (!screenKeepsPicture) copy.emplace(size);
+}
+
+void StillPicture::BeginWorld() const { worldTarget.Bind(); }
+
+void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas) {
+    if (copy) {
+        copy->target.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Size().x, Size().y);
+    }
+    PutWorldBack(gpu, areas);
+    DrawOverlay(gpu, overlay, Size(), areas);
+    Show();
+
+    shown = overlay;
+    shownRevisions.clear();
+    for (const Overlay::Batch& batch : overlay.batches) {
+        shownRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
+    }
+}
+
+void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
+    // Drawn, not blitted: a software rasteriser waits for all its threads around every blit.
+    Overlay patches;
+    const Vec2 size{Size()};
+    for (const Rect& area : areas) {
+        const auto first = static_cast<uint32_t>(patches.vertices.size());
+        for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
+            patches.vertices.push_back({corner, corner / size, Pack(kWhite)});
+        }
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) patches.indices.push_back(first + corner);
+    }
+    const gl::Geometry geometry(patches);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / size, 0, 0});
+    world.Bind(gl::Unit::Main);
+    geometry.Draw(0, static_cast<uint32_t>(patches.indices.size()));
+    gpu.Count(static_cast<int>(patches.indices.size() / 3));
+}
+
+void StillPicture::Show() const {
+    if (copy) copy->target.CopyToScreen();
+}
+
+}  // namespace busline
