@@ -136,8 +136,15 @@ void Driver::Steer(const art::Path& path) {
     // A key is all or nothing, so it is tapped such that the steering is right on average.
     steeringDebt = Clamp(steeringDebt + error * Time::Delta(), -kMostDebt, kMostDebt);
     const float urge = error + kDebtGain * steeringDebt;
-    SetKey(Key::D, urge > kSteeringSlack && angle > 0);
-    SetKey(Key::A, urge < -kSteeringSlack && angle < 0);
+    SteerKey(Key::D, urge > kSteeringSlack && angle > 0);
+    SteerKey(Key::A, urge < -kSteeringSlack && angle < 0);
+}
+
+void Driver::SteerKey(Key key, bool isDown) {
+    float& changed = key == Key::A ? leftChanged : rightChanged;
+    if (isDown == Input::IsHeld(key) || Time::Now() - changed < shortestTap) return;
+    SetKey(key, isDown);
+    changed = Time::Now();
 }
 
 void Driver::Pedal(const art::Path& path) const {
