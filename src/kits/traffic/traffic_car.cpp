@@ -19,6 +19,8 @@ constexpr float kRemovalCheckInterval = 5;
 constexpr float kDefaultRemovalDistance = 200;
 constexpr float kLongestStandstillInSight = 30;
 
+constexpr float kBackingSpeed = 6;
+
 }  // namespace
 
 void TrafficCar::Init() {
@@ -49,8 +51,8 @@ void TrafficCar::MoveCar() {
         iRC = 0;
         Think();
     }
-    brake = std::max(brake, brake2);
-    const float easing = OverSpeedBrake(speed, allowedSpeed);
+    brake = isBackingOff ? 0 : std::max(brake, brake2);
+    const float easing = isBackingOff ? 0 : OverSpeedBrake(speed, allowedSpeed);
     const bool isSlowingEarly = easing > 0 && allowedSpeed < carSetting.limitSpeed;
     SetActive(BreakLight, brake > kBrakeLightDemand || isSlowingEarly);
     brake = std::max(brake, easing);
@@ -87,6 +89,7 @@ void TrafficCar::Think() {
         status = StatusCar::waitingForAnotherVehicleToPass;
     }
     allowedSpeed = std::min(carSetting.limitSpeed, SpeedForRoadAhead());
+    WatchForBackingOff();
 
     if (speed >= kStandingSpeed) timeStoped = Time::Now();
     if (SecondsStanding() > kLongestStandstill) Remove();
@@ -95,8 +98,10 @@ void TrafficCar::Think() {
 float TrafficCar::SecondsStanding() const { return Time::Now() - timeStoped; }
 
 void TrafficCar::WorkWheels() {
-    const float throttle = speed < allowedSpeed ? 1 - speed / allowedSpeed : 0;
-    const float motorTorque = carSetting.carPower * kTorquePerPower * throttle;
+    const float wanted = isBackingOff ? kBackingSpeed : allowedSpeed;
+    const float throttle = speed < wanted ? 1 - speed / wanted : 0;
+    const float motorTorque = carSetting.carPower * kTorquePerPower * throttle * (isBackingOff ? -1 : 1);
+    if (isBackingOff) steer = 0;
     for (size_t i = 0; i < wCollider.size(); ++i) {
         WheelCollider& collider = *wCollider[i];
         const bool isFront = i + 2 < wCollider.size();

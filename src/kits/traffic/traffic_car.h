@@ -93,6 +93,10 @@ public:
     void Remove();
 
     float GetSpeed() const { return speed; }
+    /// It is reversing to make room for the player's vehicle, or for a car that does.
+    bool IsBackingOff() const { return isBackingOff; }
+    /// It would reverse for them, if nothing stood behind it.
+    bool IsMakingRoom() const { return isMakingRoom; }
     float SecondsStanding() const;
     /// What the obstacle rays last met.
     SceneObject* GetBehind() const { return behind; }
@@ -148,6 +152,8 @@ private:
     void NoteWhatHoldsIt(const SceneObject& obstacle);
     float SpeedForRoadAhead() const;
     bool IsPlayerCrossing() const;
+    void WatchForBackingOff();
+    bool IsClearBehind() const;
 
     void SelfDestructWhenAwayFromThePlayer();
     bool InTheFieldOfVision() const;
@@ -172,6 +178,10 @@ private:
     Turn signalled = Turn::None;
     bool toSignal = false;
     int countTimeToSignal = 0;
+
+    bool isBackingOff = false;
+    bool isMakingRoom = false;
+    float crowdedSince = 0;  ///< When it last stood clear of the player's vehicle.
 
     RoutineHandle removalCheck;
     int countC = 0;  ///< Checks in a row that found it far away and unseen.

@@ -20,6 +20,14 @@ constexpr float kJunctionApproach = 9;
 constexpr float kFollowingGap = 8;
 constexpr float kClosingSpeed = 12;
 
+/// A car this close to the player's vehicle for longer than its patience backs off, and so does one that the player
+/// reverses towards, or one whose leader backs off towards it. It reverses until the gap has grown back to this.
+constexpr float kCrowdedGap = 5;
+constexpr float kPatience = 3;
+constexpr float kRoomToReverse = 10;
+constexpr float kClosingIn = 0.5f;  ///< m/s.
+constexpr float kClearBehind = 3;
+
 constexpr float kJunctionRadius = 22;
 constexpr float kGiveWaySeconds = 4;
 constexpr float kGiveWayRange = 80;
@@ -29,10 +37,7 @@ float SpeedAlong(const Collider& collider, Vec3 direction) {
     return body ? std::max(Dot(body->Velocity(), direction), 0.0f) * kKmhPerMps : 0;
 }
 
-bool IsPlayerLeading(const Collider& collider, Vec3 direction) {
-    const SceneObject& vehicle = collider.Owner();
-    return vehicle.GetLayer() == Layer::Player && Angle(vehicle.Forward(), direction) < 30;
-}
+bool IsPlayer(const Collider& collider) { return collider.Owner().GetLayer() == Layer::Player; }
 
 }  // namespace
 
@@ -76,16 +81,47 @@ float TrafficCar::SpeedForRoadAhead() const {
     const Vec3 direction = Normalized(far + kUp * mRayC1->LocalPosition().y - nose);
     const float length = std::min(kForesight, toLaneEnd);
     float fastest = forJunction;
-    // From the left corner too: a bus at its stop leaves the middle of the lane free.
-    for (const Vec3 origin : {nose, mRayC1->Position()}) {
+    // From the corners too: a bus at its stop leaves the middle of the lane free, and one across the centre line
+    // fills only its right-hand side.
+    for (const Vec3 origin : {nose, mRayC1->Position(), mRayC2->Position()}) {
         const auto hit = Physics::Raycast(origin, direction, length, {kRoadUsers, true, &Owner()});
         if (!hit) continue;
         const float closing = ApproachSpeed(SpeedAlong(*hit->collider, direction), hit->distance - kFollowingGap);
-        // The player keeps the whole gap: room to back into a bay, and nothing between the camera and the bus.
-        fastest =
-            std::min(fastest, IsPlayerLeading(*hit->collider, direction) ? closing : std::max(closing, kClosingSpeed));
+        // The player keeps the whole gap, whichever way the bus faces: room to back into a bay or to pull back into
+        // its lane, and nothing between the camera and the bus.
+        fastest = std::min(fastest, IsPlayer(*hit->collider) ? closing : std::max(closing, kClosingSpeed));
     }
     return fastest;
+}
+
+void TrafficCar::WatchForBackingOff() {
+    const Vec3 nose = (mRayC1->Position() + mRayC2->Position()) / 2.0f;
+    std::optional<Hit> ahead;
+    for (const Vec3 origin : {nose, mRayC1->Position(), mRayC2->Position()}) {
+        const auto hit = Physics::Raycast(origin, Owner().Forward(), kRoomToReverse,
+                                          {{Layer::Player, Layer::Traffic}, false, &Owner()});
+        if (hit && (!ahead || hit->distance < ahead->distance)) ahead = hit;
+    }
+    const TrafficCar* leader = ahead ? ahead->collider->Owner().GetInParents<TrafficCar>() : nullptr;
+    const bool isPlayer = ahead && ahead->collider->Owner().GetLayer() == Layer::Player;
+    if (!isPlayer && !(leader && leader->IsMakingRoom())) {
+        isBackingOff = isMakingRoom = false;
+        crowdedSince = Time::Now();
+        return;
+    }
+    const RigidBody* body = ahead->collider->Body();
+    const bool isClosingIn = body && Dot(body->Velocity(), -Owner().Forward()) > kClosingIn;
+    if (!isPlayer || ahead->distance > kCrowdedGap) crowdedSince = Time::Now();
+    const bool isOutOfPatience = Time::Now() - crowdedSince > kPatience;
+    isMakingRoom = isMakingRoom || isClosingIn || isOutOfPatience || !isPlayer;
+    isBackingOff = isMakingRoom && IsClearBehind();
+}
+
+bool TrafficCar::IsClearBehind() const {
+    const BoxCollider* hull = Owner().Get<BoxCollider>();
+    const float tail = hull ? hull->size.z / 2 - hull->center.z : 2.5f;
+    const Vec3 origin = Owner().TransformPoint(kUp * mRayC1->LocalPosition().y);
+    return !Physics::Raycast(origin, -Owner().Forward(), tail + kClearBehind, {kObstacles, false, &Owner()});
 }
 
 /// Whether the player's vehicle is moving through this junction, or soon will be, from another road.

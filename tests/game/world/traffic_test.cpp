@@ -298,6 +298,75 @@ TEST(TrafficCar, GivesWayToThePlayerComingFromTheSide) {
     EXPECT_TRUE(streets.RunUntil([&] { return car.sideAtual == 0 && car.currentNode > 0; }, 10));
 }
 
+/// A bus-sized box on the player's layer, floating just clear of the ground, that moves only when told to.
+RigidBody& AddBus(const Pose& pose) {
+    RigidBody& bus = AddCrate(pose.position + kUp * 1.6f);
+    bus.Owner().SetRotation(pose.rotation);
+    bus.Owner().SetLayer(Layer::Player);
+    bus.Owner().Get<BoxCollider>()->size = {2.5f, 3, 10};
+    bus.usesGravity = false;
+    bus.SetMass(9500);
+    return bus;
+}
+
+/// From the car's nose to the bus's nearer end, along the road.
+float Gap(const TrafficCar& car, const RigidBody& bus) {
+    return std::abs(bus.Owner().Position().z - car.Owner().Position().z) - 5 - 2.2f;
+}
+
+TEST(TrafficCar, StopsWellShortOfABusAcrossTheCentreLineAndBacksOffWhenItComesCloser) {
+    Streets streets;
+    Way& road = Streets::Road({{0, -100}, {0, 100}, {0, 300}});
+    RigidBody& bus = AddBus({{-0.8f, 0, 20}, Yaw(180)});
+    const TrafficCar& car = streets.Put(road, 50, TrafficKind::Saloon);
+    ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() > 20; }, 10));
+    ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() < 0.5f; }, 20));
+    streets.Run(3);
+    EXPECT_GT(Gap(car, bus), 6);
+    EXPECT_FALSE(car.IsBackingOff());
+
+    float closest = kFloatMax;
+    bus.SetVelocity(kForward * -1.5f);
+    const bool wasThere = streets.RunUntil(
+        [&] {
+            closest = std::min(closest, Gap(car, bus));
+            if (Gap(car, bus) < 3) bus.SetVelocity(Vec3{0});
+            return false;
+        },
+        8);
+    EXPECT_FALSE(wasThere);
+    bus.SetVelocity(Vec3{0});
+    EXPECT_GT(closest, 2);
+    streets.Run(8);
+    EXPECT_GT(Gap(car, bus), 7);
+    EXPECT_FALSE(car.IsBackingOff());
+}
+
+TEST(TrafficCar, AQueueLeavesABusAtItsStopRoomToReverseAndBacksOffWhenItDoes) {
+    Streets streets;
+    Way& road = Streets::Road({{0, -100}, {0, 100}, {0, 300}});
+    RigidBody& bus = AddBus({{-2.6f, 0, 30}, kNoRotation});
+    const TrafficCar& first = streets.Put(road, 70, TrafficKind::Saloon);
+    const TrafficCar& second = streets.Put(road, 50, TrafficKind::Hatchback);
+    streets.Run(20);
+    EXPECT_GT(Gap(first, bus), 6);
+    const float queued = first.Owner().Position().z;
+
+    float closest = kFloatMax, closestCars = kFloatMax;
+    bus.SetVelocity(kForward * -1.5f);
+    (void)streets.RunUntil(
+        [&] {
+            closest = std::min(closest, Gap(first, bus));
+            closestCars = std::min(closestCars, Distance(first.Owner().Position(), second.Owner().Position()));
+            return false;
+        },
+        3);
+    bus.SetVelocity(Vec3{0});
+    EXPECT_GT(closest, 2);
+    EXPECT_GT(closestCars, 4.5f);
+    EXPECT_LT(first.Owner().Position().z, queued - 1);
+}
+
 TEST(TrafficCar, LeavesWhenStuckOrFarAwayAndUnseen) {
     const struct {
         const char* name;
