@@ -25,7 +25,9 @@ constexpr float kClosingSpeed = 12;
 constexpr float kCrowdedGap = 5;
 constexpr float kPatience = 3;
 constexpr float kRoomToReverse = 10;
-constexpr float kClosingIn = 0.5f;  ///< m/s.
+constexpr float kClosingIn = 0.5f;  ///< m/s. Up to a creep: a car cannot get out of the way of one at speed.
+constexpr float kCreeping = 3;
+constexpr float kSquare = 12;  ///< Degrees.
 constexpr float kClearBehind = 3;
 
 constexpr float kJunctionRadius = 22;
@@ -103,14 +105,21 @@ void TrafficCar::WatchForBackingOff() {
         if (hit && (!ahead || hit->distance < ahead->distance)) ahead = hit;
     }
     const TrafficCar* leader = ahead ? ahead->collider->Owner().GetInParents<TrafficCar>() : nullptr;
-    const bool isPlayer = ahead && ahead->collider->Owner().GetLayer() == Layer::Player;
-    if (!isPlayer && !(leader && leader->IsMakingRoom())) {
+    // Only square in its lane, and from a vehicle that lies along it: one that crosses in front, or that the rays
+    // meet in the next lane as the car turns, soon moves on.
+    const bool isSquare =
+        currentNode > 0 &&
+        Angle(Owner().Forward(), atualWayScript->NodeRotation(sideAtual, currentNode - 1) * kForward) < kSquare;
+    const bool isAlong = ahead && std::abs(Dot(ahead->collider->Owner().Forward(), Owner().Forward())) > 0.8f;
+    const bool isPlayer = ahead && isAlong && ahead->collider->Owner().GetLayer() == Layer::Player;
+    if (!isSquare || !isAlong || (!isPlayer && !(leader && leader->IsMakingRoom()))) {
         isBackingOff = isMakingRoom = false;
         crowdedSince = Time::Now();
         return;
     }
     const RigidBody* body = ahead->collider->Body();
-    const bool isClosingIn = body && Dot(body->Velocity(), -Owner().Forward()) > kClosingIn;
+    const float closing = body ? Dot(body->Velocity(), -Owner().Forward()) : 0;
+    const bool isClosingIn = closing > kClosingIn && closing < kCreeping;
     if (!isPlayer || ahead->distance > kCrowdedGap) crowdedSince = Time::Now();
     const bool isOutOfPatience = Time::Now() - crowdedSince > kPatience;
     isMakingRoom = isMakingRoom || isClosingIn || isOutOfPatience || !isPlayer;
