@@ -111,6 +111,9 @@ bool Driver::FollowUntil(const art::Path& path, const std::function<bool()>& con
 
 void Driver::Stop() const {
     SetKey(Key::S, true);
+    // A key counts as held once the game has taken it, which may be a frame or two behind; until then it would not be
+    // let go.
+    (void)clock.RunUntil([] { return Input::IsHeld(Key::S); });
     (void)clock.RunUntil([] { return std::abs(Speed()) < kStandingSpeed; });
     LetGo();
     clock.Step();
