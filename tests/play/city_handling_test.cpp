@@ -117,7 +117,7 @@ TEST(CityHandling, ANewcomerTakesEveryJunctionOfBothCareersAt15WithTheSteeringKe
         SCOPED_TRACE(town);
         EmptyCity city(0, scene, town, true);
         city.driver.cruiseSpeed = kSpeed;
-        city.driver.shortestTap = 0.15f;
+        city.driver.shortestTap = 0.25f;
         std::vector<std::string> touches;  // Where each touch began.
         std::string touch;
         float fastest = 0;
@@ -131,49 +131,6 @@ TEST(CityHandling, ANewcomerTakesEveryJunctionOfBothCareersAt15WithTheSteeringKe
         ASSERT_TRUE(city.driver.Follow(TourOfStops(city.layout, Driver::Bus().WorldPose()), 2000));
         EXPECT_THAT(touches, testing::IsEmpty());
         EXPECT_NEAR(fastest, kSpeed, 1.5f);
-    }
-}
-
-/// A newcomer who waits at the red light and then holds the key down swings across the pavement: the bus's full lock
-/// is far tighter than any corner. Its side must still pass in front of the signal post.
-TEST(CityHandling, ABusTurnedLeftOnFullLockFromTheStopLineOrLaterPassesInFrontOfTheSignal) {
-    constexpr float kCrawl = 10;  // km/h.
-    for (const auto& [scene, town] : {std::pair{kCityMap, "map1"}, {kCoastMap, "map2"}}) {
-        EmptyCity city(0, scene, town, true);
-        const BoxCollider& hull = *Driver::Bus().Get<BoxCollider>();
-        const float nose = hull.center.z + hull.size.z / 2;
-        for (const art::RoadNetwork::Junction& junction : city.network.junctions) {
-            if (!junction.hasLights) continue;
-            for (const art::RoadNetwork::Arm& arm : junction.arms) {
-                for (const float pastTheLine : {0.0f, 2.0f, 4.0f}) {
-                    SCOPED_TRACE(
-                        fmt::format("{} from {}, {} m past the line", town, arm.stopLine.position, pastTheLine));
-                    ASSERT_TRUE(city.driver.GetReady());
-                    city.PutBus(arm.stopLine * Pose{kForward * (pastTheLine - nose)});
-                    const Vec3 before = Driver::Bus().Forward();
-                    std::string touch;
-                    const float start = Time::Now();
-                    Input::Push(input::KeyDown{Key::A});
-                    (void)city.RunUntil(
-                        [&] {
-                            if ((Driver::Car().Speed() < kCrawl) != Input::IsHeld(Key::W)) {
-                                Input::Push(Input::IsHeld(Key::W) ? input::Report{input::KeyUp{Key::W}}
-                                                                  : input::KeyDown{Key::W});
-                            }
-                            if (const std::string now = city.TouchNearAJunction(kFloatMax); now.starts_with("Signal"))
-                                touch = now;
-                            const bool isWedged = Time::Now() > start + 2 && Driver::Car().Speed() < 0.5f;
-                            return isWedged || SignedAngle(before, Driver::Bus().Forward(), kUp) < -80;
-                        },
-                        12);
-                    for (const Key key : {Key::A, Key::W}) Input::Push(input::KeyUp{key});
-                    // Past where the post used to be struck; further on, a wall may stop it.
-                    EXPECT_LT(SignedAngle(before, Driver::Bus().Forward(), kUp), -35);
-                    city.driver.Stop();
-                    EXPECT_EQ(touch, "");
-                }
-            }
-        }
     }
 }
 

@@ -11,10 +11,6 @@ constexpr float kCornerRadius = 11;
 constexpr float kLongestStep = 8;
 constexpr float kWaypointSpacing = 6;
 constexpr float kResetSpacing = 30;
-/// A bus that waits at the stop line and then turns left on full lock sweeps the pavement from about 2 m before the
-/// line to well past it, so the signal stands further back, where the bus's side has already passed.
-constexpr float kPostBeforeStopLine = 5;
-constexpr float kPostBehindKerb = 0.7f;
 
 Path Draped(const Path& path, const MapLayout& layout) {
     std::vector<Vec3> points;
@@ -54,7 +50,7 @@ void AddLane(RoadNetwork& network, const MapLayout& layout, const Path& centerLi
     const int index = static_cast<int>(network.lanes.size());
     const Path path = Draped(centerLine.Beside(kLaneOffset), layout);
     const Pose stopLine = path.PoseAt(path.Length() - kStopLineSetback);
-    const Pose post = stopLine * Pose{{kLaneOffset - kRoadHalfWidth - kPostBehindKerb, 0, -kPostBeforeStopLine}};
+    const Pose post = stopLine * Pose{{kLaneOffset - kRoadHalfWidth - 0.7f, 0, 0}};
     network.lanes.push_back({path, from, to});
     network.junctions[to].arms.push_back(
         {index, index ^ 1, EndOf(centerLine), stopLine, Draped(post, layout, kKerbHeight)});

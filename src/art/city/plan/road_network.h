@@ -37,7 +37,7 @@ struct RoadNetwork {
         int laneOut = 0;
         Pose mouth;      ///< On the centre line.
         Pose stopLine;   ///< In the middle of `laneIn`.
-        Pose lightPost;  ///< On the pavement left of `laneIn`, short of the stop line. The town leaves the spot free.
+        Pose lightPost;  ///< On the pavement left of the stop line. The town leaves the spot free.
         int phase = 0;   ///< 0 or 1: arms that face each other have green together.
     };
     struct Junction {
