@@ -14,6 +14,7 @@ constexpr float kLongestStandstill = 50;
 /// A turn across the traffic aims this far short of the lane's entry, which makes it square.
 constexpr float kCarefulSetback = 3;
 constexpr float kInterimTargetReach = 4;
+constexpr float kDetourReach = 2;
 
 constexpr float kRemovalCheckInterval = 5;
 constexpr float kDefaultRemovalDistance = 200;
@@ -73,11 +74,28 @@ Vec3 TrafficCar::ReferencePoint() const {
 
 void TrafficCar::Steer() {
     const Vec3 reference = ReferencePoint();
+    if (!detour.empty()) {
+        if (Distance(detour.front(), reference) < kDetourReach) detour.erase(detour.begin());
+        if (detour.empty()) RejoinLane();
+    }
     distanceToNode = Distance(GetNodePosition(), reference);
+    if (!detour.empty()) {
+        steer = Normalized(Owner().InverseTransformDirection(detour.front() - Owner().Position())).x *
+                carSetting.maxSteerAngle;
+        return;
+    }
     const float setback = currentNode == 0 && nodeSteerCarefully ? kCarefulSetback : 0;
     const Vec3 target = avanceNode.value_or(atualWayScript->Node(sideAtual, currentNode, setback));
     if (avanceNode && Distance(*avanceNode, reference) < kInterimTargetReach) avanceNode.reset();
     steer = Normalized(Owner().InverseTransformDirection(target - Owner().Position())).x * carSetting.maxSteerAngle;
+}
+
+/// Past the vehicle that it went round, it takes up its lane again at the first node still ahead.
+void TrafficCar::RejoinLane() {
+    const auto isBehind = [&](int node) {
+        return Dot(atualWayScript->Node(sideAtual, node) - Owner().Position(), Owner().Forward()) < kInterimTargetReach;
+    };
+    while (currentNode + 1 < atualWayScript->NodeCount() && isBehind(currentNode)) ++currentNode;
 }
 
 void TrafficCar::Think() {

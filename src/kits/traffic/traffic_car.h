@@ -97,6 +97,8 @@ public:
     bool IsBackingOff() const { return isBackingOff; }
     /// It would reverse for them, if nothing stood behind it.
     bool IsMakingRoom() const { return isMakingRoom; }
+    /// It is passing the player's vehicle in the other lane.
+    bool IsGoingRound() const { return !detour.empty(); }
     float SecondsStanding() const;
     /// What the obstacle rays last met.
     SceneObject* GetBehind() const { return behind; }
@@ -154,6 +156,8 @@ private:
     bool IsPlayerCrossing() const;
     void WatchForBackingOff();
     bool IsClearBehind() const;
+    bool TryGoingRound(const Collider& vehicle, float gap);
+    void RejoinLane();
 
     void SelfDestructWhenAwayFromThePlayer();
     bool InTheFieldOfVision() const;
@@ -181,7 +185,8 @@ private:
 
     bool isBackingOff = false;
     bool isMakingRoom = false;
-    float crowdedSince = 0;  ///< When it last stood clear of the player's vehicle.
+    std::vector<Vec3> detour;  ///< Steered to in turn, round the player's vehicle.
+    float crowdedSince = 0;    ///< When it last stood clear of the player's vehicle.
 
     RoutineHandle removalCheck;
     int countC = 0;  ///< Checks in a row that found it far away and unseen.

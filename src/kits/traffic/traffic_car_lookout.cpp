@@ -29,6 +29,9 @@ constexpr float kClosingIn = 0.5f;  ///< m/s. Up to a creep: a car cannot get ou
 constexpr float kCreeping = 3;
 constexpr float kSquare = 12;  ///< Degrees.
 constexpr float kClearBehind = 3;
+/// Going round, it keeps this far clear of the vehicle's ends and this slow.
+constexpr float kPassingRoom = 6;
+constexpr float kPassingSpeed = 12;
 
 constexpr float kJunctionRadius = 22;
 constexpr float kGiveWaySeconds = 4;
@@ -40,6 +43,10 @@ float SpeedAlong(const Collider& collider, Vec3 direction) {
 }
 
 bool IsPlayer(const Collider& collider) { return collider.Owner().GetLayer() == Layer::Player; }
+
+bool IsPlayerLeading(const Collider& collider, Vec3 direction) {
+    return IsPlayer(collider) && Angle(collider.Owner().Forward(), direction) < 30;
+}
 
 }  // namespace
 
@@ -57,6 +64,7 @@ float TrafficCar::FixedRaycasts() {
 
     behind = hit && hit->distance > 0 ? &hit->collider->Owner() : nullptr;
     if (!hit || hit->collider->Owner().HasTag(kIgnoredTag)) return 0;
+    if (IsGoingRound() && IsPlayer(*hit->collider)) return 0;
     if (behind && speed < kStandingSpeed) NoteWhatHoldsIt(*behind);
     return ObstacleBrake(speed, hit->distance);
 }
@@ -83,25 +91,25 @@ float TrafficCar::SpeedForRoadAhead() const {
     const Vec3 direction = Normalized(far + kUp * mRayC1->LocalPosition().y - nose);
     const float length = std::min(kForesight, toLaneEnd);
     float fastest = forJunction;
-    // From the corners too: a bus at its stop leaves the middle of the lane free, and one across the centre line
-    // fills only its right-hand side.
-    for (const Vec3 origin : {nose, mRayC1->Position(), mRayC2->Position()}) {
+    // From the left corner too: a bus at its stop leaves the middle of the lane free.
+    for (const Vec3 origin : {nose, mRayC1->Position()}) {
         const auto hit = Physics::Raycast(origin, direction, length, {kRoadUsers, true, &Owner()});
-        if (!hit) continue;
+        if (!hit || (IsGoingRound() && IsPlayer(*hit->collider))) continue;
         const float closing = ApproachSpeed(SpeedAlong(*hit->collider, direction), hit->distance - kFollowingGap);
-        // The player keeps the whole gap, whichever way the bus faces: room to back into a bay or to pull back into
-        // its lane, and nothing between the camera and the bus.
-        fastest = std::min(fastest, IsPlayer(*hit->collider) ? closing : std::max(closing, kClosingSpeed));
+        // The player keeps the whole gap: room to back into a bay, and nothing between the camera and the bus.
+        fastest =
+            std::min(fastest, IsPlayerLeading(*hit->collider, direction) ? closing : std::max(closing, kClosingSpeed));
     }
-    return fastest;
+    return IsGoingRound() ? std::min(fastest, kPassingSpeed) : fastest;
 }
 
 void TrafficCar::WatchForBackingOff() {
+    if (IsGoingRound()) return;
     const Vec3 nose = (mRayC1->Position() + mRayC2->Position()) / 2.0f;
     std::optional<Hit> ahead;
     for (const Vec3 origin : {nose, mRayC1->Position(), mRayC2->Position()}) {
-        const auto hit = Physics::Raycast(origin, Owner().Forward(), kRoomToReverse,
-                                          {{Layer::Player, Layer::Traffic}, false, &Owner()});
+        const auto hit =
+            Physics::Raycast(origin, Owner().Forward(), kForesight, {{Layer::Player, Layer::Traffic}, false, &Owner()});
         if (hit && (!ahead || hit->distance < ahead->distance)) ahead = hit;
     }
     const TrafficCar* leader = ahead ? ahead->collider->Owner().GetInParents<TrafficCar>() : nullptr;
@@ -112,18 +120,54 @@ void TrafficCar::WatchForBackingOff() {
         Angle(Owner().Forward(), atualWayScript->NodeRotation(sideAtual, currentNode - 1) * kForward) < kSquare;
     const bool isAlong = ahead && std::abs(Dot(ahead->collider->Owner().Forward(), Owner().Forward())) > 0.8f;
     const bool isPlayer = ahead && isAlong && ahead->collider->Owner().GetLayer() == Layer::Player;
-    if (!isSquare || !isAlong || (!isPlayer && !(leader && leader->IsMakingRoom()))) {
+    const bool isFacing = isPlayer && Dot(ahead->collider->Owner().Forward(), Owner().Forward()) < 0;
+    const bool isNear = ahead && (isFacing || ahead->distance < kRoomToReverse);
+    if (!isSquare || !isNear || !isAlong || (!isPlayer && !(leader && leader->IsMakingRoom()))) {
         isBackingOff = isMakingRoom = false;
         crowdedSince = Time::Now();
         return;
     }
     const RigidBody* body = ahead->collider->Body();
+    const bool isStanding = !body || Length(body->Velocity()) < kClosingIn;
+    if (isFacing && isStanding && !isMakingRoom) {
+        // Nose to nose, it holds back for the bus to pull into its lane; after a while it goes round if it can.
+        allowedSpeed = std::min(allowedSpeed, ApproachSpeed(0, ahead->distance - kRoomToReverse));
+        if (speed >= kStandingSpeed) crowdedSince = Time::Now();
+        if (Time::Now() - crowdedSince > kPatience && TryGoingRound(*ahead->collider, ahead->distance)) return;
+        if (ahead->distance > kCrowdedGap) return;
+    }
+    if (ahead->distance > kRoomToReverse) {
+        isBackingOff = isMakingRoom = false;
+        return;
+    }
     const float closing = body ? Dot(body->Velocity(), -Owner().Forward()) : 0;
     const bool isClosingIn = closing > kClosingIn && closing < kCreeping;
     if (!isPlayer || ahead->distance > kCrowdedGap) crowdedSince = Time::Now();
     const bool isOutOfPatience = Time::Now() - crowdedSince > kPatience;
     isMakingRoom = isMakingRoom || isClosingIn || isOutOfPatience || !isPlayer;
     isBackingOff = isMakingRoom && IsClearBehind();
+}
+
+bool TrafficCar::TryGoingRound(const Collider& vehicle, float gap) {
+    if (atualWayScript->oneway) return false;
+    const Vec3 forward = Owner().Forward();
+    const Vec3 across =
+        Owner().Right() * (atualWayScript->rightHand != 0 ? 2.0f : -2.0f) * std::abs(atualWayScript->width);
+    const Bounds hull = vehicle.WorldBounds();
+    const Vec3 size = hull.Size();
+    const float length = std::abs(size.x * forward.x) + std::abs(size.y * forward.y) + std::abs(size.z * forward.z);
+    const float far = Dot(hull.Center() - Owner().Position(), forward) + length / 2 + kPassingRoom;
+    if (Distance(atualWayScript->LastNode(sideAtual), Owner().Position()) < far + kPassingRoom) return false;
+
+    const Vec3 start = Owner().Position() + across + kUp;
+    const Pose lane{start + forward * (far / 2), Owner().Rotation()};
+    const QueryFilter others{{Layer::Player, Layer::Traffic}, false, &Owner()};
+    if (!Physics::OverlapBox(lane, {2.4f, 1.6f, far + kPassingRoom}, others).empty()) return false;
+    // The gap is from the nose, which is about where the rays start.
+    const float nose = Dot(mRayC1->Position() - Owner().Position(), forward);
+    detour = {Owner().Position() + across + forward * (nose + gap - 1), Owner().Position() + across + forward * far,
+              Owner().Position() + forward * (far + kPassingRoom)};
+    return true;
 }
 
 bool TrafficCar::IsClearBehind() const {

@@ -314,32 +314,57 @@ float Gap(const TrafficCar& car, const RigidBody& bus) {
     return std::abs(bus.Owner().Position().z - car.Owner().Position().z) - 5 - 2.2f;
 }
 
-TEST(TrafficCar, StopsWellShortOfABusAcrossTheCentreLineAndBacksOffWhenItComesCloser) {
+/// A car on its way north, and a bus that stands across the centre line in its lane, facing it.
+struct NoseToNose {
+    NoseToNose() {
+        EXPECT_TRUE(streets.RunUntil([&] { return car.GetSpeed() > 20; }, 10));
+    }
+
+    /// Runs until the car stands, and a few seconds more.
+    void LetItStop() const {
+        ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() < 0.5f; }, 20));
+        EXPECT_GT(Gap(car, bus), 6);
+    }
+
     Streets streets;
     Way& road = Streets::Road({{0, -100}, {0, 100}, {0, 300}});
     RigidBody& bus = AddBus({{-0.8f, 0, 20}, Yaw(180)});
     const TrafficCar& car = streets.Put(road, 50, TrafficKind::Saloon);
-    ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() > 20; }, 10));
-    ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() < 0.5f; }, 20));
-    streets.Run(3);
-    EXPECT_GT(Gap(car, bus), 6);
-    EXPECT_FALSE(car.IsBackingOff());
+};
+
+TEST(TrafficCar, GoesRoundABusNoseToNoseAcrossTheCentreLineWhenTheOtherLaneIsClear) {
+    NoseToNose road;
+    road.LetItStop();
+    const Vec3 parked = road.bus.Owner().Position();
+    EXPECT_TRUE(road.streets.RunUntil([&] { return road.car.IsGoingRound(); }, 5));
+    EXPECT_TRUE(road.streets.RunUntil([&] { return road.car.Owner().Position().z > parked.z + 10; }, 20));
+    road.streets.Run(4);
+    EXPECT_FALSE(road.car.IsGoingRound());
+    EXPECT_NEAR(road.car.Owner().Position().x, -2.5f, 0.8f) << "back in its lane";
+    EXPECT_LT(Distance(road.bus.Owner().Position(), parked), 0.05f) << "touched the bus";
+}
+
+TEST(TrafficCar, WithTheOtherLaneTakenItWaitsAndBacksOffWhenTheBusComesCloser) {
+    NoseToNose road;
+    Instantiate(TrafficVehicleTemplate(TrafficKind::Van, 0), {{2.5f, 0, 16}, Yaw(180)});
+    road.LetItStop();
+    road.streets.Run(6);
+    EXPECT_FALSE(road.car.IsGoingRound());
 
     float closest = kFloatMax;
-    bus.SetVelocity(kForward * -1.5f);
-    const bool wasThere = streets.RunUntil(
+    road.bus.SetVelocity(kForward * -1.5f);
+    (void)road.streets.RunUntil(
         [&] {
-            closest = std::min(closest, Gap(car, bus));
-            if (Gap(car, bus) < 3) bus.SetVelocity(Vec3{0});
+            closest = std::min(closest, Gap(road.car, road.bus));
+            if (Gap(road.car, road.bus) < 3) road.bus.SetVelocity(Vec3{0});
             return false;
         },
         8);
-    EXPECT_FALSE(wasThere);
-    bus.SetVelocity(Vec3{0});
+    road.bus.SetVelocity(Vec3{0});
     EXPECT_GT(closest, 2);
-    streets.Run(8);
-    EXPECT_GT(Gap(car, bus), 7);
-    EXPECT_FALSE(car.IsBackingOff());
+    road.streets.Run(8);
+    EXPECT_GT(Gap(road.car, road.bus), 7);
+    EXPECT_FALSE(road.car.IsBackingOff());
 }
 
 TEST(TrafficCar, AQueueLeavesABusAtItsStopRoomToReverseAndBacksOffWhenItDoes) {
