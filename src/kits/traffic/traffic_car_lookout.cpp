@@ -121,7 +121,8 @@ void TrafficCar::WatchForBackingOff() {
     const bool isAlong = ahead && std::abs(Dot(ahead->collider->Owner().Forward(), Owner().Forward())) > 0.8f;
     const bool isPlayer = ahead && isAlong && ahead->collider->Owner().GetLayer() == Layer::Player;
     const bool isFacing = isPlayer && Dot(ahead->collider->Owner().Forward(), Owner().Forward()) < 0;
-    const bool isNear = ahead && (isFacing || ahead->distance < kRoomToReverse);
+    // Behind a car that makes room, it backs off only as far as that car needs.
+    const bool isNear = ahead && (isFacing || ahead->distance < (isPlayer ? kRoomToReverse : kCrowdedGap));
     if (!isSquare || !isNear || !isAlong || (!isPlayer && !(leader && leader->IsMakingRoom()))) {
         isBackingOff = isMakingRoom = false;
         crowdedSince = Time::Now();
