@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/physics/physics.h"
 #include "game/bus/fuel/fuel_station_trigger.h"
@@ -11,13 +11,20 @@
 namespace busline {
 namespace {
 
-/// The real city with the real controls, and nothing else on its roads.
+/// The real town with the real controls, and nothing else on its roads.
 struct EmptyCity : PlaySession {
-    explicit EmptyCity(int controlMode = 0)
-        : PlaySession({.saved = ReturningPlayer({{"control_mode", controlMode}, {"DisableMissions_Map1", 1}}),
-                       .scene = kCityMap}) {
+    explicit EmptyCity(int controlMode = 0, const char* scene = kCityMap, const char* town = "map1",
+                       bool hasSignals = false)
+        : PlaySession(
+              {.saved = ReturningPlayer({{"control_mode", controlMode}, {"DisableMissions_Map1", 1}}), .scene = scene}),
+          layout(art::MapLayout::Load(town)) {
         EXPECT_TRUE(WaitForBoot());
-        ClearTheRoads();
+        if (hasSignals) {
+            Step();  // The spawner sets the lights going as it starts.
+            ClearTheRoadsButTheSignals();
+        } else {
+            ClearTheRoads();
+        }
         Step();
     }
 
@@ -48,7 +55,28 @@ struct EmptyCity : PlaySession {
         };
     }
 
-    art::MapLayout layout = art::MapLayout::Load("map1");
+    /// What the bus runs into within `reach` of a junction's middle: a post or a wall with its body, a kerb with a
+    /// tyre. Empty when it touches nothing there.
+    std::string TouchNearAJunction(float reach) const {
+        const Vec3 at = Driver::Bus().Position();
+        const auto isNear = [&](const auto& junction) { return Distance(junction.center, at) < reach; };
+        if (std::ranges::none_of(network.junctions, isNear)) return "";
+        const BoxCollider& hull = *Driver::Bus().Get<BoxCollider>();
+        const Pose box = Driver::Bus().WorldPose() * Pose{hull.center};
+        const QueryFilter solids{.layers = {Layer::Buildings, Layer::Props}};
+        for (const Collider* solid : Physics::OverlapBox(box, hull.size + Vec3{kTouchMargin}, solids))
+            return fmt::format("{} at {}", solid->Owner().Name(), solid->Owner().Position());
+        for (const CarController::Wheel& wheel : Driver::Car().wheels) {
+            const auto& contact = wheel.collider->GroundContact();
+            if (contact && contact->ground && contact->ground->Owner().Name() == "Pavement")
+                return fmt::format("kerb at {}", contact->point);
+        }
+        return "";
+    }
+
+    static constexpr float kTouchMargin = 0.04f;
+
+    art::MapLayout layout;
     art::RoadNetwork network{layout};
     Driver driver{*this};
     float worstOverhang = 0;
@@ -79,6 +107,30 @@ TEST(CityHandling, TakesEveryTurnOfEveryJunctionAt25WithinTheRoad) {
         EXPECT_TRUE(city.driver.FollowUntil(path, isThrough, 20));
         EXPECT_EQ(std::exchange(city.worstOverhang, 0), 0);
         EXPECT_GT(slowest, kSpeed - 5);
+    }
+}
+
+TEST(CityHandling, ANewcomerTakesEveryJunctionOfBothCareersAt15WithTheSteeringKeysAndTouchesNothing) {
+    constexpr float kSpeed = 15;
+    constexpr float kJunctionReach = 40;
+    for (const auto& [scene, town] : {std::pair{kCityMap, "map1"}, {kCoastMap, "map2"}}) {
+        SCOPED_TRACE(town);
+        EmptyCity city(0, scene, town, true);
+        city.driver.cruiseSpeed = kSpeed;
+        city.driver.shortestTap = 0.25f;
+        std::vector<std::string> touches;  // Where each touch began.
+        std::string touch;
+        float fastest = 0;
+        city.driver.runFrame = [&] {
+            city.Step();
+            fastest = std::max(fastest, Driver::Car().Speed());
+            const bool wasTouching = !touch.empty();
+            touch = city.TouchNearAJunction(kJunctionReach);
+            if (!touch.empty() && !wasTouching) touches.push_back(touch);
+        };
+        ASSERT_TRUE(city.driver.Follow(TourOfStops(city.layout, Driver::Bus().WorldPose()), 2000));
+        EXPECT_THAT(touches, testing::IsEmpty());
+        EXPECT_NEAR(fastest, kSpeed, 1.5f);
     }
 }
 

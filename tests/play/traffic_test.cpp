@@ -188,8 +188,31 @@ TEST(Traffic, AQueueLeavesAStandingBusRoomToBackUp) {
     ASSERT_TRUE(town.RunUntil([&] { return follower().has_value(); }, 180));
     town.Run(20);
     ASSERT_TRUE(follower());
-    EXPECT_GT(follower()->distance, 5);
+    const float gap = follower()->distance;
+    EXPECT_GT(gap, 5);
     town.Shot("traffic-queue");
+
+    // The bus can back up a few metres at a walking pace. Only a queue that is clear behind could make more room.
+    constexpr float kBackingUp = 4;  // km/h.
+    constexpr float kBackUp = 4;
+    const Vec3 stood = bus.Position();
+    float closest = gap;
+    ASSERT_TRUE(town.driver.GetReady());
+    town.ui.PressKey(Key::R);
+    const bool isBack = town.RunUntil(
+        [&] {
+            if ((std::abs(Driver::Car().Speed()) < kBackingUp) != Input::IsHeld(Key::W))
+                Input::Push(Input::IsHeld(Key::W) ? input::Report{input::KeyUp{Key::W}} : input::KeyDown{Key::W});
+            const Vec3 rear = bus.TransformPoint({0, 0, -bus.Get<BoxCollider>()->size.z / 2});
+            const auto car = Physics::Raycast(rear + kUp * 0.7f, -bus.Forward(), 15, {.layers = {Layer::Traffic}});
+            if (car) closest = std::min(closest, car->distance);
+            return Distance(bus.Position(), stood) > kBackUp;
+        },
+        20);
+    Input::Push(input::KeyUp{Key::W});
+    town.driver.Stop();
+    EXPECT_TRUE(isBack);
+    EXPECT_GT(closest, 1.5f);
 }
 
 TEST(Traffic, TheBusHasCompanyInEveryWeatherAndItsLampsBurnOnlyAtNight) {

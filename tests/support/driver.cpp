@@ -111,6 +111,9 @@ bool Driver::FollowUntil(const art::Path& path, const std::function<bool()>& con
 
 void Driver::Stop() const {
     SetKey(Key::S, true);
+    // A key counts as held once the game has taken it, which may be a frame or two behind; until then it would not be
+    // let go.
+    (void)clock.RunUntil([] { return Input::IsHeld(Key::S); });
     (void)clock.RunUntil([] { return std::abs(Speed()) < kStandingSpeed; });
     LetGo();
     clock.Step();
@@ -136,8 +139,15 @@ void Driver::Steer(const art::Path& path) {
     // A key is all or nothing, so it is tapped such that the steering is right on average.
     steeringDebt = Clamp(steeringDebt + error * Time::Delta(), -kMostDebt, kMostDebt);
     const float urge = error + kDebtGain * steeringDebt;
-    SetKey(Key::D, urge > kSteeringSlack && angle > 0);
-    SetKey(Key::A, urge < -kSteeringSlack && angle < 0);
+    SteerKey(Key::D, urge > kSteeringSlack && angle > 0);
+    SteerKey(Key::A, urge < -kSteeringSlack && angle < 0);
+}
+
+void Driver::SteerKey(Key key, bool isDown) {
+    float& changed = key == Key::A ? leftChanged : rightChanged;
+    if (isDown == Input::IsHeld(key) || Time::Now() - changed < shortestTap) return;
+    SetKey(key, isDown);
+    changed = Time::Now();
 }
 
 void Driver::Pedal(const art::Path& path) const {

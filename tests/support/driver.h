@@ -19,6 +19,8 @@ public:
 
     float cruiseSpeed = 45;           ///< km/h.
     float cornerAcceleration = 2.6f;  ///< m/s², which sets the speed in bends.
+    /// Seconds that a steering key stays down, or up, once it has changed: a person taps at a few times a second.
+    float shortestTap = 0;
     /// Runs each frame of a drive. Replace it to watch or to time them.
     std::function<void()> runFrame = [this] { clock.Step(); };
 
@@ -46,10 +48,13 @@ private:
     void Pedal(const art::Path& path) const;
     float SafeSpeed(const art::Path& path) const;
     void Tap(Key key) const;
+    void SteerKey(Key key, bool isDown);
 
     const HandClock& clock;
     float progress = 0;
     float steeringDebt = 0;
+    float leftChanged = -kFloatMax;  ///< Game time at which A went down or up.
+    float rightChanged = -kFloatMax;
 };
 
 }  // namespace busline

@@ -1,6 +1,7 @@
 #include "support/town_routes.h"
 
 #include "engine/core/find.h"
+#include "game/world/traffic/traffic_system.h"
 
 namespace busline {
 namespace {
@@ -28,6 +29,12 @@ art::Path RouteIntoBay(const art::RoadNetwork& network, const Pose& from, std::s
     if (lanes.Length() > kPullInLength) route.Append(std::array{bay.TransformPoint(-kForward * kStraightLength)});
     route.Append(std::array{bay.position});
     return route;
+}
+
+void ClearTheRoadsButTheSignals() {
+    Destroy(FindFirst<Civis::TrafficSystem>());
+    Destroy(FindNamed(Civis::kCarContainerName));
+    Destroy(FindNamed("Railway"));
 }
 
 void ClearTheRoads() {

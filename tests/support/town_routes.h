@@ -11,5 +11,7 @@ art::Path RouteIntoBay(const art::RoadNetwork& network, const Pose& from, std::s
 
 /// Takes the cars, the traffic lights and the train out of the loaded town, by the end of the frame.
 void ClearTheRoads();
+/// The same, but the traffic lights stay and keep changing.
+void ClearTheRoadsButTheSignals();
 
 }  // namespace busline

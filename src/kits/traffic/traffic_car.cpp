@@ -14,10 +14,13 @@ constexpr float kLongestStandstill = 50;
 /// A turn across the traffic aims this far short of the lane's entry, which makes it square.
 constexpr float kCarefulSetback = 3;
 constexpr float kInterimTargetReach = 4;
+constexpr float kDetourReach = 2;
 
 constexpr float kRemovalCheckInterval = 5;
 constexpr float kDefaultRemovalDistance = 200;
 constexpr float kLongestStandstillInSight = 30;
+
+constexpr float kBackingSpeed = 6;
 
 }  // namespace
 
@@ -49,8 +52,8 @@ void TrafficCar::MoveCar() {
         iRC = 0;
         Think();
     }
-    brake = std::max(brake, brake2);
-    const float easing = OverSpeedBrake(speed, allowedSpeed);
+    brake = isBackingOff ? 0 : std::max(brake, brake2);
+    const float easing = isBackingOff ? 0 : OverSpeedBrake(speed, allowedSpeed);
     const bool isSlowingEarly = easing > 0 && allowedSpeed < carSetting.limitSpeed;
     SetActive(BreakLight, brake > kBrakeLightDemand || isSlowingEarly);
     brake = std::max(brake, easing);
@@ -71,11 +74,28 @@ Vec3 TrafficCar::ReferencePoint() const {
 
 void TrafficCar::Steer() {
     const Vec3 reference = ReferencePoint();
+    if (!detour.empty()) {
+        if (Distance(detour.front(), reference) < kDetourReach) detour.erase(detour.begin());
+        if (detour.empty()) RejoinLane();
+    }
     distanceToNode = Distance(GetNodePosition(), reference);
+    if (!detour.empty()) {
+        steer = Normalized(Owner().InverseTransformDirection(detour.front() - Owner().Position())).x *
+                carSetting.maxSteerAngle;
+        return;
+    }
     const float setback = currentNode == 0 && nodeSteerCarefully ? kCarefulSetback : 0;
     const Vec3 target = avanceNode.value_or(atualWayScript->Node(sideAtual, currentNode, setback));
     if (avanceNode && Distance(*avanceNode, reference) < kInterimTargetReach) avanceNode.reset();
     steer = Normalized(Owner().InverseTransformDirection(target - Owner().Position())).x * carSetting.maxSteerAngle;
+}
+
+/// Past the vehicle that it went round, it takes up its lane again at the first node still ahead.
+void TrafficCar::RejoinLane() {
+    const auto isBehind = [&](int node) {
+        return Dot(atualWayScript->Node(sideAtual, node) - Owner().Position(), Owner().Forward()) < kInterimTargetReach;
+    };
+    while (currentNode + 1 < atualWayScript->NodeCount() && isBehind(currentNode)) ++currentNode;
 }
 
 void TrafficCar::Think() {
@@ -87,6 +107,7 @@ void TrafficCar::Think() {
         status = StatusCar::waitingForAnotherVehicleToPass;
     }
     allowedSpeed = std::min(carSetting.limitSpeed, SpeedForRoadAhead());
+    WatchForBackingOff();
 
     if (speed >= kStandingSpeed) timeStoped = Time::Now();
     if (SecondsStanding() > kLongestStandstill) Remove();
@@ -95,8 +116,10 @@ void TrafficCar::Think() {
 float TrafficCar::SecondsStanding() const { return Time::Now() - timeStoped; }
 
 void TrafficCar::WorkWheels() {
-    const float throttle = speed < allowedSpeed ? 1 - speed / allowedSpeed : 0;
-    const float motorTorque = carSetting.carPower * kTorquePerPower * throttle;
+    const float wanted = isBackingOff ? kBackingSpeed : allowedSpeed;
+    const float throttle = speed < wanted ? 1 - speed / wanted : 0;
+    const float motorTorque = carSetting.carPower * kTorquePerPower * throttle * (isBackingOff ? -1 : 1);
+    if (isBackingOff) steer = 0;
     for (size_t i = 0; i < wCollider.size(); ++i) {
         WheelCollider& collider = *wCollider[i];
         const bool isFront = i + 2 < wCollider.size();

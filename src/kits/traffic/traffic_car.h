@@ -93,6 +93,12 @@ public:
     void Remove();
 
     float GetSpeed() const { return speed; }
+    /// It is reversing to make room for the player's vehicle, or for a car that does.
+    bool IsBackingOff() const { return isBackingOff; }
+    /// It would reverse for them, if nothing stood behind it.
+    bool IsMakingRoom() const { return isMakingRoom; }
+    /// It is passing the player's vehicle in the other lane.
+    bool IsGoingRound() const { return !detour.empty(); }
     float SecondsStanding() const;
     /// What the obstacle rays last met.
     SceneObject* GetBehind() const { return behind; }
@@ -148,6 +154,10 @@ private:
     void NoteWhatHoldsIt(const SceneObject& obstacle);
     float SpeedForRoadAhead() const;
     bool IsPlayerCrossing() const;
+    void WatchForBackingOff();
+    bool IsClearBehind() const;
+    bool TryGoingRound(const Collider& vehicle, float gap);
+    void RejoinLane();
 
     void SelfDestructWhenAwayFromThePlayer();
     bool InTheFieldOfVision() const;
@@ -172,6 +182,11 @@ private:
     Turn signalled = Turn::None;
     bool toSignal = false;
     int countTimeToSignal = 0;
+
+    bool isBackingOff = false;
+    bool isMakingRoom = false;
+    std::vector<Vec3> detour;  ///< Steered to in turn, round the player's vehicle.
+    float crowdedSince = 0;    ///< When it last stood clear of the player's vehicle.
 
     RoutineHandle removalCheck;
     int countC = 0;  ///< Checks in a row that found it far away and unseen.

@@ -298,6 +298,100 @@ TEST(TrafficCar, GivesWayToThePlayerComingFromTheSide) {
     EXPECT_TRUE(streets.RunUntil([&] { return car.sideAtual == 0 && car.currentNode > 0; }, 10));
 }
 
+/// A bus-sized box on the player's layer, floating just clear of the ground, that moves only when told to.
+RigidBody& AddBus(const Pose& pose) {
+    RigidBody& bus = AddCrate(pose.position + kUp * 1.6f);
+    bus.Owner().SetRotation(pose.rotation);
+    bus.Owner().SetLayer(Layer::Player);
+    bus.Owner().Get<BoxCollider>()->size = {2.5f, 3, 10};
+    bus.usesGravity = false;
+    bus.SetMass(9500);
+    return bus;
+}
+
+/// From the car's nose to the bus's nearer end, along the road.
+float Gap(const TrafficCar& car, const RigidBody& bus) {
+    return std::abs(bus.Owner().Position().z - car.Owner().Position().z) - 5 - 2.2f;
+}
+
+/// A car on its way north, and a bus that stands across the centre line in its lane, facing it.
+struct NoseToNose {
+    NoseToNose() {
+        EXPECT_TRUE(streets.RunUntil([&] { return car.GetSpeed() > 20; }, 10));
+    }
+
+    /// Runs until the car stands, and a few seconds more.
+    void LetItStop() const {
+        ASSERT_TRUE(streets.RunUntil([&] { return car.GetSpeed() < 0.5f; }, 20));
+        EXPECT_GT(Gap(car, bus), 6);
+    }
+
+    Streets streets;
+    Way& road = Streets::Road({{0, -100}, {0, 100}, {0, 300}});
+    RigidBody& bus = AddBus({{-0.8f, 0, 20}, Yaw(180)});
+    const TrafficCar& car = streets.Put(road, 50, TrafficKind::Saloon);
+};
+
+TEST(TrafficCar, GoesRoundABusNoseToNoseAcrossTheCentreLineWhenTheOtherLaneIsClear) {
+    NoseToNose road;
+    road.LetItStop();
+    const Vec3 parked = road.bus.Owner().Position();
+    EXPECT_TRUE(road.streets.RunUntil([&] { return road.car.IsGoingRound(); }, 5));
+    EXPECT_TRUE(road.streets.RunUntil([&] { return road.car.Owner().Position().z > parked.z + 10; }, 20));
+    road.streets.Run(4);
+    EXPECT_FALSE(road.car.IsGoingRound());
+    EXPECT_NEAR(road.car.Owner().Position().x, -2.5f, 0.8f) << "back in its lane";
+    EXPECT_LT(Distance(road.bus.Owner().Position(), parked), 0.05f) << "touched the bus";
+}
+
+TEST(TrafficCar, WithTheOtherLaneTakenItWaitsAndBacksOffWhenTheBusComesCloser) {
+    NoseToNose road;
+    Instantiate(TrafficVehicleTemplate(TrafficKind::Van, 0), {{2.5f, 0, 16}, Yaw(180)});
+    road.LetItStop();
+    road.streets.Run(6);
+    EXPECT_FALSE(road.car.IsGoingRound());
+
+    float closest = kFloatMax;
+    road.bus.SetVelocity(kForward * -1.5f);
+    (void)road.streets.RunUntil(
+        [&] {
+            closest = std::min(closest, Gap(road.car, road.bus));
+            if (Gap(road.car, road.bus) < 3) road.bus.SetVelocity(Vec3{0});
+            return false;
+        },
+        8);
+    road.bus.SetVelocity(Vec3{0});
+    EXPECT_GT(closest, 2);
+    road.streets.Run(8);
+    EXPECT_GT(Gap(road.car, road.bus), 7);
+    EXPECT_FALSE(road.car.IsBackingOff());
+}
+
+TEST(TrafficCar, AQueueLeavesABusAtItsStopRoomToReverseAndBacksOffWhenItDoes) {
+    Streets streets;
+    Way& road = Streets::Road({{0, -100}, {0, 100}, {0, 300}});
+    RigidBody& bus = AddBus({{-2.6f, 0, 30}, kNoRotation});
+    const TrafficCar& first = streets.Put(road, 70, TrafficKind::Saloon);
+    const TrafficCar& second = streets.Put(road, 50, TrafficKind::Hatchback);
+    streets.Run(20);
+    EXPECT_GT(Gap(first, bus), 6);
+    const float queued = first.Owner().Position().z;
+
+    float closest = kFloatMax, closestCars = kFloatMax;
+    bus.SetVelocity(kForward * -1.5f);
+    (void)streets.RunUntil(
+        [&] {
+            closest = std::min(closest, Gap(first, bus));
+            closestCars = std::min(closestCars, Distance(first.Owner().Position(), second.Owner().Position()));
+            return false;
+        },
+        3);
+    bus.SetVelocity(Vec3{0});
+    EXPECT_GT(closest, 2);
+    EXPECT_GT(closestCars, 4.5f);
+    EXPECT_LT(first.Owner().Position().z, queued - 1);
+}
+
 TEST(TrafficCar, LeavesWhenStuckOrFarAwayAndUnseen) {
     const struct {
         const char* name;
