@@ -108,16 +108,23 @@ TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
     sun.type = Light::Type::Directional;
     sun.shadows = Shadows::Soft;
     sun.Owner().SetRotation(Euler(89, 0, 0));
+    // A view that creeps keeps the world from being kept whole, as it is on a drive, but not the still shadows.
+    bool isNudged = false;
+    const auto drawFrame = [&] {
+        isNudged = !isNudged;
+        camera.Owner().SetPosition({0, isNudged ? 10.001f : 10.0f, 0});
+        return TakeScreenshot();
+    };
     const auto isShaded = [&](int x) {
-        const Bitmap picture = TakeScreenshot();
+        const Bitmap picture = drawFrame();
         return picture.At(x, 32).r < picture.At(2, 32).r - 50;
     };
     const auto trianglesDrawn = [&] {
-        TakeScreenshot();
+        drawFrame();
         return window.Stats().triangles;
     };
 
-    TakeScreenshot();  // The first rehearses every material.
+    drawFrame();  // The first rehearses every material.
     EXPECT_TRUE(isShaded(32));
     const int alone = trianglesDrawn();
 
@@ -125,7 +132,7 @@ TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
     EXPECT_FALSE(isShaded(32));
     EXPECT_TRUE(isShaded(52));
     EXPECT_GT(trianglesDrawn(), alone);
-    for (int frame = 0; frame < 150; ++frame) TakeScreenshot();
+    for (int frame = 0; frame < 150; ++frame) drawFrame();
     EXPECT_EQ(trianglesDrawn(), alone);
     EXPECT_FALSE(isShaded(32));
     EXPECT_TRUE(isShaded(52));

@@ -161,4 +161,10 @@ void RenderTarget::CopyToScreen() const {
     glViewport(0, 0, size.x, size.y);
 }
 
+void RenderTarget::CopyFromScreen() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, handle);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace busline::gl

@@ -62,6 +62,8 @@ public:
     static GLenum ScreenFormat();
     /// Copies the colours onto the screen, which must be as large, and leaves the screen bound.
     void CopyToScreen() const;
+    /// Copies the screen's colours in, where it is as large.
+    void CopyFromScreen() const;
     IVec2 Size() const { return size; }
 
 private:

@@ -136,6 +136,8 @@ void Renderer::ShowCanvas(IVec2 size) {
     if (canvas->multisampled && screenTakesSamples.value_or(true)) {
         // The colours were graded as they were drawn, so the samples need only be resolved.
         screenTakesSamples = canvas->multisampled->ResolveOntoScreen();
+        // Only the screen can take the samples, so a still world is copied from there.
+        if (*screenTakesSamples && isDrawingStill) still->TakeWorldFromScreen();
         if (*screenTakesSamples) return BindScreen(size);
         // The next canvas is made for the plain picture; this frame is lost.
         canvas.reset();

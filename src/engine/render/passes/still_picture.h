@@ -30,6 +30,8 @@ public:
     std::vector<Rect> Changes(const Overlay& overlay) const;
     /// Binds the target of the world alone, whose picture is then complete.
     void BeginWorld() const;
+    /// Takes the world from the screen, where it had to be drawn.
+    void TakeWorldFromScreen() const { worldTarget.CopyFromScreen(); }
     /// Puts the world back and the interface over it inside the areas, and leaves the screen bound.
     void Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas);
     /// Puts the last composition on the screen again, if the screen may have lost it.
