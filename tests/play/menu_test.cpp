@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/ui/text_field.h"
+#include "game/menus/flow/card_focus_controller.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/profile/avatar_profile_ui_manager.h"
 #include "game/menus/profile/profile_entry_manager.h"
@@ -160,7 +161,12 @@ TEST_F(Menu2, EscapeIsTheBackKey) {
         ASSERT_TRUE(CanClick("MENU_PLAY")) << way[0];
     }
     EXPECT_EQ(kNextPlayableScene.Get(), kCityMap);
-    EXPECT_FALSE(play->log.Has("cannot start")) << "the city cards are hidden when they are reset";
+    const CardFocusController& cities = *FindFirst<MenuManager>()->cityCards;
+    EXPECT_EQ(cities.SelectedIndex(), 0);
+    for (int i = 0; i < std::ssize(cities.cards); ++i) {
+        EXPECT_FLOAT_EQ(cities.cards[i].contentRoot->LocalScale().x, i == 0 ? cities.largeScale : cities.smallScale)
+            << "the city cards are hidden when they are reset";
+    }
 
     play->ui.Click("MENU_SETTINGS");
     Escape();

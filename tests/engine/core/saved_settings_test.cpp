@@ -149,7 +149,7 @@ TEST_F(SavedSettingsFile, AFullDiskKeepsTheOldFile) {
         engine.Quit();
     });
 
-    EXPECT_EQ(engine.log.Count("cannot be written"), 1);
+    EXPECT_EQ(engine.log.Problems(Log::Level::Error).size(), 1u);
     engine.Restart();
     EXPECT_EQ(kCoins.Get(), 7);
 }

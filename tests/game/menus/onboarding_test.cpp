@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "game/menus/onboarding/first_time_onboarding_trigger.h"
 #include "game/menus/onboarding/first_time_player_object_control.h"
 #include "game/menus/onboarding/menu_intro_manager.h"
+#include "game/shell/scene_names.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -101,7 +103,8 @@ TEST_F(Onboarding, WithoutAnIntroTheLanguagePanelOpensAfterTenSeconds) {
 
 TEST(OnboardingTrigger, AnswersOnlyToANewPlayersBusAndOnlyOnce) {
     TestEngine engine;
-    engine.Spawn<FirstTimeOnboardingTrigger>().Owner().Add<BoxCollider>().isTrigger = true;
+    auto& trigger = engine.Spawn<FirstTimeOnboardingTrigger>();
+    trigger.Owner().Add<BoxCollider>().isTrigger = true;
     const auto driveIn = [&](const char* tag) {
         SceneObject& vehicle = CreateObject("Vehicle");
         vehicle.SetTag(tag);
@@ -113,6 +116,7 @@ TEST(OnboardingTrigger, AnswersOnlyToANewPlayersBusAndOnlyOnce) {
     kFirstRunDone.Set(1);
     driveIn(kPlayerTag);
     EXPECT_EQ(engine.log.Count("Trigger entered by: Vehicle"), 2);
+    EXPECT_FALSE(trigger.triggered);
     EXPECT_FALSE(engine.log.Has("HandleOnboarding"));
 
     kFirstRunDone.Set(0);
@@ -123,7 +127,12 @@ TEST(OnboardingTrigger, AnswersOnlyToANewPlayersBusAndOnlyOnce) {
     EXPECT_EQ(kFromIntro.Get(), 0);
     engine.Run(0.5f);
     EXPECT_EQ(kFromIntro.Get(), 1);
-    EXPECT_EQ(engine.log.Count("Could not start loading 'Menu2'"), 1);
+    EXPECT_TRUE(trigger.triggered);
+    EXPECT_NE(Scenes::Active().Name(), kMenuScene);
+    EXPECT_THAT(engine.log.Problems(Log::Level::Error),
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("[FirstTimeOnboardingTrigger]"), testing::HasSubstr(kMenuScene)))
+                    .Times(1));
 }
 
 TEST(OnboardingTrigger, ThePassengerSceneTakesTheControlsAwayForFiveSecondsAndPlaysOnceAtATime) {

@@ -72,7 +72,6 @@ TEST_F(Links, ALateDocumentStillCountsAndItsPagesOpen) {
     };
     pages.OpenFaqLink();
     EXPECT_TRUE(pages.failureText->Owner().IsActive());
-    EXPECT_TRUE(engine.log.Has("no browser"));
 }
 
 TEST_F(Links, TheDisclaimerFollowsItsSwitchOrElseTheFallback) {

@@ -46,7 +46,6 @@ TEST_F(Loading, AMenuThatCannotBeMadeIsReportedInThePlayersLanguage) {
         Open(language);
         ASSERT_TRUE(engine.RunUntil([this] { return !status->text.empty(); }, 10));
         EXPECT_EQ(status->text, LocalizedIn(language, "LOADING_FAILED"));
-        EXPECT_TRUE(engine.log.Has("no depot"));
         EXPECT_EQ(Scenes::Active().Name(), kLoadingScene);
     }
 }

@@ -20,12 +20,14 @@ TEST(ShaderRefresh, RebindsEachStaleMaterialOnceAndReportsTheRest) {
         .SetActive(false);
     AddModel(CreateObject("B"),
              {{nullptr, MakeMaterial({.shader = ""})}, {nullptr, MakeMaterial({.name = "Odd", .shader = "Toon"})}});
-    engine.Spawn<Terrain>().treePrototypes = {{"Palm", {{nullptr, MakeMaterial({.shader = "Leaves"})}}}};
+    const MaterialPtr leaves = MakeMaterial({.shader = "Leaves"});
+    engine.Spawn<Terrain>().treePrototypes = {{"Palm", {{nullptr, leaves}}}};
 
     GameBootstrap::ManualShaderRefresh();
     EXPECT_EQ(stale->boundShader, bound->boundShader);
     EXPECT_TRUE(engine.log.Has("[GameBootstrap] ✓ Refreshed 1 materials | 1 null shaders | 1 shaders not found"));
     EXPECT_TRUE(engine.log.Has("Shader 'Toon' NOT FOUND for material 'Odd' on 'B'."));
+    EXPECT_EQ(leaves->boundShader, nullptr);
     EXPECT_EQ(engine.log.Count("'Leaves' NOT found for Palm"), 1);
 }
 

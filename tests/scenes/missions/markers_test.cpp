@@ -61,7 +61,7 @@ TEST(GlowingBay, BarsWithoutAColouredRendererStillRiseAndGo) {
         EXPECT_NEAR(glow.Owner().Children().front()->Position().y, glow.riseDistance / 2, 0.1f);
         engine.Run(10);
         EXPECT_NEAR(static_cast<float>(glow.Owner().Children().size()), glow.fadeDuration / glow.spawnInterval, 1);
-        EXPECT_FALSE(engine.log.Has("rror"));
+        EXPECT_TRUE(engine.log.Problems(Log::Level::Error).empty());
     }
 }
 
@@ -81,10 +81,11 @@ TEST(DirectionArrow, TurnsAsThePlayerSeesTheTargetAndHoldsWhenItIsOverhead) {
 TEST(EndPointFloatingMarker, FindsALateControllerUntilItsTimeIsUp) {
     for (const auto& [delay, line] : {std::pair{2.0f, "Found MissionManager after 3."}, {10.5f, "Search timeout"}}) {
         TestEngine engine;
-        engine.Spawn<EndPointFloatingMarker>();
+        const auto& marker = engine.Spawn<EndPointFloatingMarker>();
         engine.Run(delay);
         engine.Spawn<MissionManager>();
         engine.Run(12);
+        EXPECT_EQ(marker.missionManager != nullptr, delay < marker.searchTimeout);
         EXPECT_EQ(engine.log.Count("[EndPointFloatingMarker]"), 1);
         EXPECT_TRUE(engine.log.Has(line));
     }
