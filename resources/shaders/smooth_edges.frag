@@ -1,23 +1,43 @@
 // Finds which way an edge runs through the pixel and blurs along it, never across. Unless BLENDED, it only copies.
+// Each of the nine pixels around is read once and unfiltered, which costs a software rasteriser a quarter of a
+// filtered read. Half precision would cost it more: it converts at every step.
 uniform sampler2D mainTexture;
-uniform vec4 pixelSize;
-
-in vec2 vUv;
 
 out vec4 result;
 
-vec3 At(vec2 pixels) { return texture(mainTexture, vUv + pixels * pixelSize.xy).rgb; }
+vec3 At(int x, int y) { return texelFetch(mainTexture, ivec2(x, y), 0).rgb; }
 
 void main() {
+    ivec2 here = ivec2(gl_FragCoord.xy);
 #if BLENDED
-    float rising = At(vec2(0.5, 0.5)).g - At(vec2(-0.5, -0.5)).g;
-    float falling = At(vec2(0.5, -0.5)).g - At(vec2(-0.5, 0.5)).g;
+    ivec2 low = max(here - 1, 0);
+    ivec2 high = min(here + 1, textureSize(mainTexture, 0) - 1);
+    vec3 center = At(here.x, here.y);
+    vec3 west = At(low.x, here.y);
+    vec3 east = At(high.x, here.y);
+    vec3 south = At(here.x, low.y);
+    vec3 north = At(here.x, high.y);
+    vec3 southWest = At(low.x, low.y);
+    vec3 southEast = At(high.x, low.y);
+    vec3 northWest = At(low.x, high.y);
+    vec3 northEast = At(high.x, high.y);
+
+    // How much greener the four pixels that meet at each corner are than those at the opposite corner.
+    float rising = 0.25 * (east.g + north.g + northEast.g - west.g - south.g - southWest.g);
+    float falling = 0.25 * (east.g + south.g + southEast.g - west.g - north.g - northWest.g);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
     float strength = clamp(max(size.x, size.y) * 10.0 - 0.4, 0.0, 1.0);
-    along = clamp(along / (min(size.x, size.y) + 0.02), -3.0, 3.0) * (0.25 * strength);
-    result = vec4(0.5 * (At(along) + At(-along)), 1.0);
+    // At most three quarters of a pixel each way, so that both ends lie among the neighbours.
+    vec2 reach = min(size / (min(size.x, size.y) + 0.02), 3.0) * (0.25 * strength);
+
+    // The mean of the picture a reach ahead along the edge and a reach behind, each blended between the four pixels
+    // around it. The ends mirror each other, so each pair of opposite neighbours counts as their mean.
+    vec3 corners = along.x * along.y >= 0.0 ? northEast + southWest : northWest + southEast;
+    vec3 row = mix(center, 0.5 * (west + east), reach.x);
+    vec3 nextRows = mix(0.5 * (south + north), 0.5 * corners, reach.x);
+    result = vec4(mix(row, nextRows, reach.y), 1.0);
 #else
-    result = vec4(At(vec2(0.0)), 1.0);
+    result = vec4(At(here.x, here.y), 1.0);
 #endif
 }

@@ -156,6 +156,12 @@ TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
 
     Quality::SetLevel(Quality::kLevelCount - 1);
     EXPECT_TRUE(hasMidTones());
+    // Without samples, as in the city, the filter smooths the steps. It blurs along an edge and never across, so one
+    // that runs along the pixels stays sharp.
+    Quality::Settings().antiAliasing = 0;
+    EXPECT_TRUE(hasMidTones());
+    slant.Owner().SetRotation(kNoRotation);
+    EXPECT_FALSE(hasMidTones());
     const Color32 corner = At(2, 2);
     const Color32 middle = At(32, 2);
     EXPECT_LT(corner.g + 10, middle.g);

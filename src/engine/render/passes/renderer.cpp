@@ -148,8 +148,7 @@ void Renderer::ShowCanvas(IVec2 size) {
     BindScreen(size);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const gl::Program& program = gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
-    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
+    gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
     canvas->Plain();
     canvas->picture->Bind(gl::Unit::Main);
     glBindVertexArray(0);
