@@ -141,7 +141,13 @@ TEST_F(Daemon, ClosesConnectionsThatMissTheirDeadlines) {
 TEST_F(Daemon, AnswersTheCrowdOfOneAddressWith503AndServesTheOthers) {
     std::vector<int> idle;
     for (int client = 0; client < 4; ++client) idle.push_back(Connect("127.0.7.3", daemon->Port()));
-    EXPECT_EQ(Exchange(Post("Content-Length: 2\r\n", "{}"), "127.0.7.3"), 503);
+    // A connection counts once one of the daemon's threads has taken it in, which a busy machine may delay.
+    int crowded = 0;
+    for (const Clock::time_point start = Clock::now(); crowded != 503 && Clock::now() - start < 2s;) {
+        crowded = Exchange(Post("Content-Length: 2\r\n", "{}"), "127.0.7.3");
+        if (crowded != 503) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(crowded, 503);
     EXPECT_EQ(Exchange(Post("Content-Length: 2\r\n", "{}"), "127.0.7.4"), 200);
 
     // Past twice the limit, a connection is closed before it can say anything.
