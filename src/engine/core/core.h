@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/retry.h"
 #include "engine/core/routine.h"
 #include "engine/core/saved_settings.h"
 #include "engine/core/scene_object.h"
