@@ -90,6 +90,7 @@ Pose VehicleResetToPoints::NearestSpawnPose() const {
 Routine VehicleResetToPoints::ApplySnapRoutine(Pose target) {
     isSnapping = true;
     SetBehavioursEnabled(false);
+    const Hold snapping([this] { EndSnap(); });
     co_await NextPhysicsStep();
     if (!rb) co_return EndSnap();
 
