@@ -2,7 +2,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/terrain.h"
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/world/city_low_spec_profile.h"
 
 namespace busline {
@@ -49,7 +49,7 @@ void CityUltraLowSpecBuiltinBI::SimplifyMaterials() const {
 }
 
 SceneObject* CityUltraLowSpecBuiltinBI::FindPlayerRoot() {
-    if (SceneObject* tagged = FindWithTag(kPlayerTag)) return tagged;
+    if (SceneObject* tagged = FindPlayerBus()) return tagged;
     const std::vector<SceneObject*> objects = AllObjects(Inactive::Include);
     for (const char* part : {"Player", "Bus"}) {
         for (SceneObject* object : objects) {

@@ -24,8 +24,8 @@ void CityUltraLowSpecBuiltinBI::OnDisable() {
 }
 
 Routine CityUltraLowSpecBuiltinBI::WaitForCameraThenApply() {
-    const float giveUpAt = Time::RealNow() + cameraWaitTimeout;
-    while (!GetMainCamera() && Time::RealNow() < giveUpAt) co_await NextFrame();
+    co_await KeepTrying([this] { return GetMainCamera() != nullptr; },
+                        {.timeout = cameraWaitTimeout, .realTime = true});
 
     const bool wasActive = std::exchange(cityActive, IsCityLoaded());
     if (cityActive) {

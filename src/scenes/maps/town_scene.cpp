@@ -193,7 +193,14 @@ ObjectTemplate PrepareTownPiece(const art::MapLayout& layout, std::string_view k
     };
 }
 
-SceneRecipe CoastMapRecipe() { return TownRecipe(kCoastMap, "map2", TownCulling::Radius); }
-SceneRecipe CityMapRecipe() { return TownRecipe(kCityMap, "map1", TownCulling::ChunkGrid); }
+std::vector<SceneRecipe> TownRecipes() {
+    std::vector<SceneRecipe> towns;
+    for (const PlayableMap& map : kPlayableMaps) {
+        if (map.isDownloaded) continue;
+        towns.push_back(
+            TownRecipe(map.scene, map.source, map.streamsByChunk ? TownCulling::ChunkGrid : TownCulling::Radius));
+    }
+    return towns;
+}
 
 }  // namespace busline

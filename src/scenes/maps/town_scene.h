@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "art/map_textures.h"
 #include "scenes/maps/town.h"
@@ -18,8 +19,7 @@ SceneBuilder PrepareTown(std::string sceneName, art::MapLayout layout, TownCulli
 /// a worker thread.
 ObjectTemplate PrepareTownPiece(const art::MapLayout& layout, std::string_view key);
 
-/// The two towns of the build list.
-SceneRecipe CityMapRecipe();
-SceneRecipe CoastMapRecipe();
+/// The towns that the table of maps has in the build.
+std::vector<SceneRecipe> TownRecipes();
 
 }  // namespace busline

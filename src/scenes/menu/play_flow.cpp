@@ -1,6 +1,7 @@
 #include "art/menu/menu_pictures.h"
 #include "game/menus/flow/card_focus_controller.h"
 #include "game/menus/flow/environment_selection_ui.h"
+#include "game/shell/scene_names.h"
 #include "scenes/menu/menu_panels.h"
 
 namespace busline::menus {
@@ -89,7 +90,7 @@ void AddModeStep(Menu& menu) {
     step.sheet.back.OnClick(manager, &MenuManager::OnBackButtonClicked);
     step.next.OnClick(manager, &MenuManager::OnModeNext);
     AddCard(step.cards, "MODE_CAREER", CardScene::Career);
-    AddCard(step.cards, "MODE_OFFROAD", CardScene::Offroad);
+    AddCard(step.cards, PlayableMapNamed(kOffroadMap).title, CardScene::Offroad);
     AddCard(step.cards, "MODE_CITY", CardScene::FreeDrive);
     ConnectCards(step.cards, manager, &MenuManager::SelectModeIndex);
     manager.modeSelection = step.sheet.page;
@@ -105,9 +106,11 @@ void AddCityStep(Menu& menu) {
     const Step step = AddStep(menu, 1, "CityPanel", "CITY_TITLE");
     step.sheet.back.OnClick(manager, &MenuManager::OnCityBack);
     step.next.OnClick(manager, &MenuManager::OnCityNext);
-    AddCard(step.cards, "CITY_MAP1", CardScene::Sirigama).OnClick(manager, &MenuManager::OnCity_Map1);
-    AddCard(step.cards, "CITY_ROZUZORU", CardScene::Rozuzoru).OnClick(manager, &MenuManager::OnCity_Rozuzoru);
-    AddCard(step.cards, "CITY_GREATER_ROZUZORU", CardScene::GreaterRozuzoru)
+    AddCard(step.cards, PlayableMapNamed(kCityMap).title, CardScene::Sirigama)
+        .OnClick(manager, &MenuManager::OnCity_Map1);
+    AddCard(step.cards, PlayableMapNamed(kCoastMap).title, CardScene::Rozuzoru)
+        .OnClick(manager, &MenuManager::OnCity_Rozuzoru);
+    AddCard(step.cards, PlayableMapNamed(kRozuzoruMap).title, CardScene::GreaterRozuzoru)
         .OnClick(manager, &MenuManager::OnCity_GreaterRozuzoru);
     manager.citySelection = step.sheet.page;
     manager.cityCards = step.cards;

@@ -1,7 +1,7 @@
 #include "scenes/missions/people.h"
 
 #include "art/people/people.h"
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/crowds/bus_stop_trigger.h"
 #include "game/missions/crowds/city_people_manager.h"
@@ -127,7 +127,7 @@ void AddCrowds(Scene& scene) {
     // Free driving has no mission whose start they could wait for.
     crowds.waitForMissionStart = kDisableMissions.Get() != 1;
     // The bus outlives the town, so the town brings the trigger that needs its crowds.
-    object.Add<BusStopTrigger>().busTransform = FindWithTag(kPlayerTag);
+    object.Add<BusStopTrigger>().busTransform = FindPlayerBus();
 }
 
 }  // namespace

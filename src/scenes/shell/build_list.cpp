@@ -1,5 +1,8 @@
 #include "scenes/shell/build_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "scenes/maps/town_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/shell/shell_scenes.h"
@@ -14,8 +17,7 @@ std::vector<SceneRecipe> BuildList() {
     scenes.push_back(LoaderSceneRecipe());
     scenes.push_back(MenuSceneRecipe());
     scenes.push_back(WorldSceneRecipe());
-    scenes.push_back(CityMapRecipe());
-    scenes.push_back(CoastMapRecipe());
+    std::ranges::move(TownRecipes(), std::back_inserter(scenes));
     scenes.push_back(WorkshopSceneRecipe());
     return scenes;
 }

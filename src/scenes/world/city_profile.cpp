@@ -8,7 +8,10 @@ namespace busline {
 void AddCityProfile(Scene& scene) {
     if (FindFirst<CityUltraLowSpecBuiltinBI>()) return;
     auto& profile = scene.Create("CityProfile").Add<CityUltraLowSpecBuiltinBI>();
-    profile.cityNameKeywords = {kCityMap, kCoastMap, kRozuzoruMap};
+    profile.cityNameKeywords.clear();
+    for (const PlayableMap& map : kPlayableMaps) {
+        if (map.isTown) profile.cityNameKeywords.emplace_back(map.scene);
+    }
     profile.cityFarClip = 240;
     profile.layerCullDistances[static_cast<size_t>(Layer::People)] = 110;
     profile.disableVSync = false;

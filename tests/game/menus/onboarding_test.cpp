@@ -155,6 +155,20 @@ TEST(OnboardingTrigger, ThePassengerSceneTakesTheControlsAwayForFiveSecondsAndPl
     EXPECT_FALSE(trigger.triggered);
 }
 
+TEST(OnboardingTrigger, ThePassengerSceneCutShortGivesTheControlsBack) {
+    TestEngine engine;
+    SceneObject& controls = CreateObject("Controls");
+    auto& trigger = engine.Spawn<FirstTimeOnboardingTrigger>(
+        [](FirstTimeOnboardingTrigger& made) { made.passengersObject = Hidden("Passengers"); });
+    trigger.playerController = controls;
+    trigger.Start(trigger.PlayAfterMission());
+    engine.Run(1);
+    trigger.SetEnabled(false);
+    EXPECT_TRUE(controls.IsActive());
+    EXPECT_FALSE(trigger.passengersObject->IsActive());
+    EXPECT_FALSE(trigger.triggered);
+}
+
 TEST(MenuIntro, WelcomesOnlyAPlayerFromTheTriggerButAlwaysEndsTheFirstRun) {
     for (const bool isFromIntro : {false, true}) {
         TestEngine engine;

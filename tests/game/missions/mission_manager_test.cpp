@@ -7,6 +7,7 @@
 #include "game/bus/cameras/follow_camera.h"
 #include "game/missions/markers/end_point_floating_marker.h"
 #include "game/missions/markers/mission_indicator.h"
+#include "kits/vehicle/car_controller.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -195,6 +196,29 @@ TEST_F(Career, AfterTheLastRouteFireworksBurstEveryOnePointEightSecondsAndAResta
     EXPECT_TRUE(fireworks().empty());
     EXPECT_FALSE(FindNamed("Particle_0", Inactive::Include));
     EXPECT_TRUE(Reaches(State::Armed, 1));
+}
+
+TEST_F(Career, BoardingCutShortWithItsCareerGivesTheBusAndTheHudBack) {
+    const CarController& car = bus.Add<CarController>();
+    PutBus(0);
+    ASSERT_TRUE(Reaches(State::BoardingAtStart, 1));
+    ASSERT_FALSE(car.IsEnabled());
+    Destroy(&manager.Owner());
+    engine.Step();
+    EXPECT_TRUE(car.IsEnabled());
+    EXPECT_EQ(hud.Get<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(kIsBoardingActive.Get(), 0);
+}
+
+TEST_F(Career, AnArrivalCutShortGivesTheBusAndTheHudBack) {
+    const CarController& car = bus.Add<CarController>();
+    Board();
+    PutBus(100);
+    ASSERT_TRUE(Reaches(State::DeboardingAtEnd, 1));
+    EXPECT_FALSE(car.IsEnabled());
+    manager.SetEnabled(false);
+    EXPECT_TRUE(car.IsEnabled());
+    EXPECT_EQ(hud.Get<CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace

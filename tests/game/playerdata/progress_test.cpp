@@ -101,6 +101,15 @@ TEST_F(Stores, OnlyAnUnlockThatHappensIsCharged) {
     EXPECT_EQ(OwnedAccessories("mirrors").Get(), "3");
 }
 
+TEST_F(Stores, AServerSnapshotOrNewNameLabelsTellTheScreensToRedrawTheProfile) {
+    int redraws = 0;
+    LiveDataManager::SavedProfileChanged.Add(&live, [&] { ++redraws; });
+    live.ApplyServerSnapshot({.name = "Nimal", .avatarindex = 2});
+    EXPECT_EQ(std::tuple(redraws, kPlayerName.Get(), kAvatarIndex.Get()), std::tuple(1, "Nimal", 2));
+    live.BindNameTexts({Spawn<Label>()});
+    EXPECT_EQ(redraws, 2);
+}
+
 TEST_F(Stores, CountersRollInGameTimeAndOutliveTheirLabels) {
     Label &coins = Spawn<Label>(), &xp = Spawn<Label>(), &level = Spawn<Label>();
     Spawn<LiveDataUIBinder>([&](LiveDataUIBinder& binder) {

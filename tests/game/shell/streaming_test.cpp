@@ -64,6 +64,23 @@ protected:
     RigidBody& bus = AddCrate(Vec3{0});
 };
 
+TEST_F(Streaming, ALoadOrUnloadCutShortSetsTheGameGoingAgain) {
+    auto& manager = engine.Spawn<MapManager>();
+    manager.LoadMap("02");
+    ASSERT_EQ(Time::Scale(), 0);
+    manager.SetEnabled(false);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    manager.SetEnabled(true);
+    manager.LoadMap("02");
+    ASSERT_TRUE(engine.RunUntil([&] { return manager.activeMaps.contains("02"); }));
+    manager.UnloadMap("02");
+    ASSERT_EQ(Time::Scale(), 0);
+    Destroy(&manager.Owner());
+    engine.Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Streaming, AZoneRestsForItsCooldownWhichAFrozenGameDoesNotCount) {
     auto& manager = engine.Spawn<MapManager>();
     auto& load = AddVolume<LoadZone>(10);

@@ -22,20 +22,14 @@ void CameraSwitcher::StartScan() {
 }
 
 Routine CameraSwitcher::Scan() {
-    if (!co_await KeepTrying([] { return FindFirst<CameraBrain>() != nullptr; })) {
+    if (!co_await KeepTrying([] { return FindFirst<CameraBrain>() != nullptr; }, FirstScan())) {
         Log::Warning("[CameraSwitcher] The main camera has no rig brain.");
-    } else if (!co_await KeepTrying([this] { return TryBind(); })) {
+    } else if (!co_await KeepTrying([this] { return TryBind(); }, FirstScan())) {
         Log::Warning("[CameraSwitcher] Could not find any cameras within timeout.");
     }
 }
 
-Task<bool> CameraSwitcher::KeepTrying(std::function<bool()> attempt) {
-    for (float elapsed = 0; elapsed < firstScanTimeout; elapsed += Time::RealDelta()) {
-        if (attempt()) co_return true;
-        co_await NextFrame();
-    }
-    co_return false;
-}
+Retry CameraSwitcher::FirstScan() const { return {.timeout = firstScanTimeout, .realTime = true}; }
 
 bool CameraSwitcher::TryBind() {
     const auto candidates = FindAll<VirtualCamera>(includeInactive ? Inactive::Include : Inactive::Skip);

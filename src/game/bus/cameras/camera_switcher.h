@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/retry.h"
 #include "kits/camera_rig/virtual_camera.h"
 
 namespace busline {
@@ -25,7 +26,7 @@ private:
     void OnDisable() override;
     void StartScan();
     Routine Scan();
-    Task<bool> KeepTrying(std::function<bool()> attempt);
+    Retry FirstScan() const;
     bool TryBind();
     void Activate();
     void SetPriority(VirtualCamera* camera, int priority) const;

@@ -25,8 +25,7 @@ void Buttons::OnStart() {
     if (driveButton) driveButton->Clicked.Add(this, &Buttons::SetDrive);
     if (reverseButton) reverseButton->Clicked.Add(this, &Buttons::SetReverse);
     SetupReverseAudio();
-    TryFindCameraController();
-    if (!foundCamera) retrying = Every(retryInterval, [this] { TryFindCameraController(); }, retryInterval);
+    retrying = Start(FindCameraControllerWithRetry());
     ApplySelection(GearSel::Drive, false);
 }
 
@@ -63,9 +62,18 @@ void Buttons::Shift(bool reverses) {
     Shifted.Raise(selected);
 }
 
+Routine Buttons::FindCameraControllerWithRetry() {
+    co_await KeepTrying(
+        [this] {
+            TryFindCameraController();
+            return foundCamera;
+        },
+        {.interval = retryInterval});
+}
+
 void Buttons::TryFindCameraController() {
     foundCamera = FindCameraController();
-    if (foundCamera) return retrying.Stop();
+    if (foundCamera) return;
     Log::Warning("<color=orange>[Ostrel_UI] ⏳ Camera controller not found yet (tag: '{}'). Retrying...</color>",
                  cameraControllerTag);
 }

@@ -35,6 +35,7 @@ public:
     void SetReverse() { Press(GearSel::Reverse); }
     /// Without the gear logic it only shows the selection.
     void ApplySelection(GearSel selection, bool applyGearLogic);
+    Routine FindCameraControllerWithRetry();
     void TryFindCameraController();
 
     void SetupReverseAudio();

@@ -64,10 +64,11 @@ void Wheel::Bind(SceneObject& cabWheel) {
 }
 
 Routine Wheel::SearchForWheel() {
-    for (float elapsed = 0; !wheel && elapsed < autoFindDuration; elapsed += autoFindInterval) {
+    const auto assign = [this] {
         TryAutoAssignWheel();
-        if (!wheel) co_await Seconds(autoFindInterval);
-    }
+        return static_cast<bool>(wheel);
+    };
+    co_await KeepTrying(assign, {.interval = autoFindInterval, .timeout = autoFindDuration});
 }
 
 Routine Wheel::FindCenterNextFrame() {

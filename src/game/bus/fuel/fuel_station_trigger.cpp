@@ -1,6 +1,6 @@
 #include "game/bus/fuel/fuel_station_trigger.h"
 
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -32,7 +32,7 @@ void FuelStationTrigger::OnFrame() {
 }
 
 void FuelStationTrigger::DrainTest() const {
-    auto* tank = FindOnTagged<Ostrel_FuelTank>(kPlayerTag);
+    auto* tank = FindOnPlayerBus<Ostrel_FuelTank>();
     if (!tank) return;
     const float drained = drainLitersPerSecond * Time::Delta();
     tank->fuelTankCapacity = std::max(0.0f, tank->fuelTankCapacity - drained);

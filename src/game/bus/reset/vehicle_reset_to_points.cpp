@@ -1,5 +1,6 @@
 #include "game/bus/reset/vehicle_reset_to_points.h"
 
+#include "game/bus/player_bus.h"
 #include "kits/camera_rig/virtual_camera.h"
 
 namespace busline {
@@ -33,7 +34,7 @@ void VehicleResetToPoints::SetPlayerTag(std::string tag) {
 }
 
 RigidBody* VehicleResetToPoints::TryFindPlayerRB() const {
-    for (const SceneObject* player : FindAllWithTag(playerTag)) {
+    for (const SceneObject* player : FindPlayerBuses(playerTag)) {
         if (auto* body = player->GetInChildren<RigidBody>(Inactive::Include)) return body;
     }
     return nullptr;
@@ -47,13 +48,15 @@ bool VehicleResetToPoints::TryBind() {
 
 Routine VehicleResetToPoints::AutoBindRoutine() {
     if (initialBindDelay > 0) co_await Seconds(initialBindDelay);
-    float elapsed = 0;
-    for (; !rb && (rebindTimeout <= 0 || elapsed < rebindTimeout); elapsed += rebindPollInterval) {
-        if (TryBind())
-            co_return Note(Info, "[Reset] Auto-bound to player RB '{}' via tag '{}'.", rb->Owner().Name(), playerTag);
-        co_await Seconds(rebindPollInterval);
+    bool bound = false;
+    // A lazy bind in the meantime ends the search quietly.
+    const auto bind = [this, &bound] { return rb || (bound = TryBind()); };
+    if (co_await KeepTrying(
+            bind, {.interval = rebindPollInterval, .timeout = rebindTimeout > 0 ? rebindTimeout : kNoTimeout})) {
+        if (bound) Note(Info, "[Reset] Auto-bound to player RB '{}' via tag '{}'.", rb->Owner().Name(), playerTag);
+    } else {
+        Note(Warning, "[Reset] Auto-bind timed out after {:.2f}s. Will try again on demand.", rebindTimeout);
     }
-    if (!rb) Note(Warning, "[Reset] Auto-bind timed out after {:.2f}s. Will try again on demand.", elapsed);
 }
 
 bool VehicleResetToPoints::EnsureRB() {
@@ -87,6 +90,7 @@ Pose VehicleResetToPoints::NearestSpawnPose() const {
 Routine VehicleResetToPoints::ApplySnapRoutine(Pose target) {
     isSnapping = true;
     SetBehavioursEnabled(false);
+    const Hold snapping([this] { EndSnap(); });
     co_await NextPhysicsStep();
     if (!rb) co_return EndSnap();
 

@@ -31,7 +31,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { EndSnap(); }
     bool EnsureRB();
     RigidBody* TryFindPlayerRB() const;
     bool TryBind();

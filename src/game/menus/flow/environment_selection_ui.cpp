@@ -26,12 +26,12 @@ void EnvironmentSelectionUI::SetNextPlayableScene(const std::string& sceneName) 
 }
 
 bool EnvironmentSelectionUI::IsFetchableScene(std::string_view sceneName) const {
-    return sceneName == offroadSceneName || sceneName == rozuzoruSceneName;
+    return sceneName == offroadSceneName || sceneName == rozuzoruSceneName || busline::IsFetchableScene(sceneName);
 }
 
 std::string EnvironmentSelectionUI::GetFetchableKey(const std::string& sceneName) const {
     if (sceneName == offroadSceneName) return offroadFetchableKey;
-    return sceneName == rozuzoruSceneName ? rozuzoruFetchableKey : sceneName;
+    return sceneName == rozuzoruSceneName ? rozuzoruFetchableKey : std::string(ContentKeyOf(sceneName));
 }
 
 void EnvironmentSelectionUI::OnPlayNow() const {

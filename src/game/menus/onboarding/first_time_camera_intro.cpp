@@ -47,17 +47,16 @@ Routine FirstTimeCameraIntro::RebindRoutine() {
     co_await BindCamerasWithRetry();
 }
 
+Retry FirstTimeCameraIntro::FirstScan() const { return {.timeout = firstScanTimeout, .realTime = true}; }
+
 bool FirstTimeCameraIntro::TryCacheBrain() {
     if (!brain && Camera::Main()) brain = Camera::Main()->Owner().Get<CameraBrain>();
     return brain != nullptr;
 }
 
 Routine FirstTimeCameraIntro::WaitForBrain() {
-    for (float elapsed = 0; !TryCacheBrain(); elapsed += Time::RealDelta()) {
-        if (elapsed >= firstScanTimeout) {
-            co_return Log::Warning("[FirstTimeCameraIntro] The main camera has no camera-rig controller.");
-        }
-        co_await NextFrame();
+    if (!co_await KeepTrying([this] { return TryCacheBrain(); }, FirstScan())) {
+        Log::Warning("[FirstTimeCameraIntro] The main camera has no camera-rig controller.");
     }
 }
 
@@ -70,12 +69,9 @@ bool FirstTimeCameraIntro::TryBindCameras() {
 }
 
 Routine FirstTimeCameraIntro::BindCamerasWithRetry() {
-    for (float elapsed = 0; elapsed < firstScanTimeout; elapsed += Time::RealDelta()) {
-        if (TryBindCameras()) {
-            co_return Log::Info("[FirstTimeCameraIntro] Bound cams -> Top:{}, Inside:{}, Back:{}", NameOf(vcamTop),
-                                NameOf(vcamInside), NameOf(vcamBack));
-        }
-        co_await NextFrame();
+    if (co_await KeepTrying([this] { return TryBindCameras(); }, FirstScan())) {
+        co_return Log::Info("[FirstTimeCameraIntro] Bound cams -> Top:{}, Inside:{}, Back:{}", NameOf(vcamTop),
+                            NameOf(vcamInside), NameOf(vcamBack));
     }
     Log::Warning(
         "[FirstTimeCameraIntro] Could not find all cameras within timeout. Check tags/names and that the gameplay "

@@ -44,6 +44,7 @@ private:
     void OnStart() override { Start(BootRoutine()); }
     void OnDisable() override;
 
+    Retry FirstScan() const;
     bool TryCacheBrain();
     bool TryBindCameras();
     Routine BootRoutine();

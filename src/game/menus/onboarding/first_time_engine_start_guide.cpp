@@ -44,8 +44,7 @@ bool FirstTimeEngineStartGuide::TryResolve() {
 
 Routine FirstTimeEngineStartGuide::ResolvePersistentUIOnce() {
     co_await NextFrame();
-    const float deadline = Time::RealNow() + resolveTimeout;
-    while (Time::RealNow() < deadline && !TryResolve()) co_await NextFrame();
+    co_await KeepTrying([this] { return TryResolve(); }, {.timeout = resolveTimeout, .realTime = true});
     SetPulseAlpha(0);
 }
 

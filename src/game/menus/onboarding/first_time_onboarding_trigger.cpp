@@ -52,11 +52,13 @@ Routine FirstTimeOnboardingTrigger::PlayAfterMission() {
     if (std::exchange(triggered, true)) co_return;
     SetActive(playerController, false);
     SetActive(passengersObject, true);
+    const Hold scene([this] {
+        SetActive(passengersObject, false);
+        SetActive(playerController, true);
+        triggered = false;
+    });
     if (Animator* animator = Owner().Get<Animator>()) animator->SetTrigger("Play");
     co_await Seconds(kPassengerSceneTime);
-    SetActive(passengersObject, false);
-    SetActive(playerController, true);
-    triggered = false;
 }
 
 }  // namespace busline

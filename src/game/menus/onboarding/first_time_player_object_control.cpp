@@ -5,8 +5,7 @@
 namespace busline {
 namespace {
 
-constexpr int kSearches = 20;
-constexpr float kSearchInterval = 0.5f;
+constexpr Retry kIntroSearch{.interval = 0.5f, .timeout = 10};
 
 }  // namespace
 
@@ -31,13 +30,10 @@ void FirstTimePlayerObjectControl::RefreshPanels() const {
 }
 
 Routine FirstTimePlayerObjectControl::FindAndSubscribeToCameraIntro() {
-    for (int search = 0; search < kSearches; ++search) {
-        intro = FindFirst<FirstTimeCameraIntro>();
-        if (intro) {
-            Log::Info("[FirstTimePlayerObjectControl] Successfully subscribed to camera intro finished event");
-            co_return intro->WhenFinished(this, &FirstTimePlayerObjectControl::OnCameraIntroFinished);
-        }
-        co_await Seconds(kSearchInterval);
+    intro = co_await SearchFor<FirstTimeCameraIntro>([] { return FindFirst<FirstTimeCameraIntro>(); }, kIntroSearch);
+    if (intro) {
+        Log::Info("[FirstTimePlayerObjectControl] Successfully subscribed to camera intro finished event");
+        co_return intro->WhenFinished(this, &FirstTimePlayerObjectControl::OnCameraIntroFinished);
     }
     Log::Warning("[FirstTimePlayerObjectControl] Camera intro not found after timeout, activating immediately");
     cameraIntroFinished = true;

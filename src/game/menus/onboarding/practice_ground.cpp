@@ -1,6 +1,6 @@
 #include "game/menus/onboarding/practice_ground.h"
 
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/menus/tutorial/bus_tutorial_manager.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/shell/placement/player_scene_binder.h"
@@ -21,7 +21,7 @@ void PracticeGround::SetWaiting(bool isWaiting) const {
 }
 
 void PracticeGround::FetchStrayBus() const {
-    auto* binder = FindOnTagged<PlayerSceneBinder>(kPlayerTag);
+    auto* binder = FindOnPlayerBus<PlayerSceneBinder>();
     if (!binder) return;
     const SceneObject& bus = binder->Owner();
     const Vec3 offset = Owner().InverseTransformPoint(bus.Position());

@@ -63,9 +63,13 @@ std::vector<AvatarData> AvatarProfileUIManager::BuildDefaultAvatars(const std::v
 
 void AvatarProfileUIManager::OnEnable() {
     LocalizationManager::LanguageChanged.Add(this, &AvatarProfileUIManager::OnLanguageChanged);
+    LiveDataManager::SavedProfileChanged.Add(this, &AvatarProfileUIManager::RefreshFromPlayerPrefs);
 }
 
-void AvatarProfileUIManager::OnDisable() { LocalizationManager::LanguageChanged.Remove(this); }
+void AvatarProfileUIManager::OnDisable() {
+    LocalizationManager::LanguageChanged.Remove(this);
+    LiveDataManager::SavedProfileChanged.Remove(this);
+}
 
 void AvatarProfileUIManager::OnStart() {
     if (avatars.empty()) avatars = BuildDefaultAvatars(avatarSprites);

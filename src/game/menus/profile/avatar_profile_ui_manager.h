@@ -4,12 +4,9 @@
 
 #include "engine/core/core.h"
 #include "engine/ui/ui.h"
+#include "game/playerdata/progress/progress_keys.h"
 
 namespace busline {
-
-/// The English name and the id of the chosen avatar.
-inline const SavedKey<std::string> kAvatarName{"avatarname"};
-inline const SavedKey<std::string> kAvatarId{"avatar_id"};
 
 /// The menu's profile screen, where the player picks an avatar and changes the name. Any reference may be empty.
 /// It also keeps the portraits elsewhere in the menu, so it stands outside the screen and is always active.

@@ -59,18 +59,18 @@ void BusTutorialManager::OnStart() {
 Routine BusTutorialManager::AutoFindComponents() {
     Log::Info("[Tutorial] Starting auto-find for required components...");
     int attempts = 0;
-    for (float elapsed = 0; elapsed < findTimeout; elapsed += retryInterval) {
+    const auto findAll = [this, &attempts] {
         Log::Info("[Tutorial] Auto-find attempt #{}...", ++attempts);
         FindGuideComponent(cameraIntro, "FirstTimeCameraIntro");
         FindGuideComponent(engineStartGuide, "FirstTimeEngineStartGuide");
-        if (cameraIntro) {
-            Log::Info("[Tutorial] ✓ All required components found!");
-            cameraIntro->WhenFinished(this, &BusTutorialManager::OnCameraIntroFinished);
-            co_return Log::Info("[Tutorial] ✓ Subscribed to camera intro event");
-        }
-        co_await Seconds(retryInterval);
+        return static_cast<bool>(cameraIntro);
+    };
+    if (!co_await KeepTrying(findAll, {.interval = retryInterval, .timeout = findTimeout})) {
+        co_return co_await StartWithoutIntro();
     }
-    co_await StartWithoutIntro();
+    Log::Info("[Tutorial] ✓ All required components found!");
+    cameraIntro->WhenFinished(this, &BusTutorialManager::OnCameraIntroFinished);
+    Log::Info("[Tutorial] ✓ Subscribed to camera intro event");
 }
 
 Routine BusTutorialManager::StartWithoutIntro() {

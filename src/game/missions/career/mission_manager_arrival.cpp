@@ -68,12 +68,18 @@ Routine MissionManager::EndMissionSequence() {
     if (endingNow || state != MissionState::DrivingToEnd) co_return;
     const int version = routeVersion;
     endingNow = true;
+    const Hold ending([this] { endingNow = false; });
     state = MissionState::DeboardingAtEnd;
     if (minimapRoutes && minimapRoutes->IsShowingRoute()) {
         minimapRoutes->HideRoute();
         Log::Info("[MissionManager] 🗺️ GPS Route display stopped");
     }
     ToggleBusControl(false);
+    Hold bus([this] {
+        ShowLoadingUI(false);
+        ToggleBusControl(true);
+        ToggleHUD(true);
+    });
     co_await Seconds(endWaitTime);
 
     const RouteRewards rewards = PayRoute();
@@ -86,7 +92,8 @@ Routine MissionManager::EndMissionSequence() {
         ShowLoadingUI(false);
     }
     if (version == routeVersion) co_await GoOnToNextRoute();
-    endingNow = false;
+    // The next route, the last panel's buttons or a restart give the bus back.
+    bus.HandOver();
 }
 
 RouteRewards MissionManager::PayRoute() {

@@ -70,10 +70,16 @@ Routine MissionManager::StartMissionSequence() {
     const int version = routeVersion;
     hasAppliedCenterBrake = hasAppliedEndBrake = false;
     startingNow = true;
+    const Hold starting([this] { startingNow = false; });
     ToggleBusControl(false);
     ToggleHUD(false);
     state = MissionState::BoardingAtStart;
     kIsBoardingActive.Set(1);
+    Hold bus([this] {
+        kIsBoardingActive.Set(0);
+        ToggleBusControl(true);
+        ToggleHUD(true);
+    });
     Log::Info("[MissionManager] 📢 Boarding started - camera should animate");
     AtEachStop(startStops, &BusStopPassengerSpawner::SpawnPassengers, "Spawned passengers");
     co_await NextFrame();
@@ -88,7 +94,8 @@ Routine MissionManager::StartMissionSequence() {
         co_await Seconds(kLastStepsTime);
         Depart();
     }
-    startingNow = false;
+    // Departing gave the bus back, and a route armed meanwhile has it.
+    bus.HandOver();
 }
 
 void MissionManager::Depart() {

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/bus/player_bus.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/passengers/bus_door_controller.h"
 #include "kits/vehicle/car_controller.h"
@@ -15,8 +16,7 @@ SceneObject* FindAnyByTag(const std::string& tag) {
     return active ? active : FindWithTag(tag, Inactive::Include);
 }
 
-SceneObject* AutoWire(std::string_view what, const std::string& tag, bool& hasWarned) {
-    SceneObject* found = FindAnyByTag(tag);
+SceneObject* AutoWire(std::string_view what, SceneObject* found, const std::string& tag, bool& hasWarned) {
     if (found) {
         Log::Info("[MissionManager] Auto-wired {}: {}", what, found->Name());
     } else if (!hasWarned) {
@@ -29,16 +29,19 @@ SceneObject* AutoWire(std::string_view what, const std::string& tag, bool& hasWa
 }  // namespace
 
 void MissionManager::EnsureAutoRefs() {
-    if (!playerBus) playerBus = AutoWire("Player Bus", playerTag, loggedNoBus);
-    if (!playerHUD) playerHUD = AutoWire("HUD", hudTag, loggedNoHUD);
+    if (!playerBus)
+        playerBus = AutoWire("Player Bus", FindPlayerBus(playerTag, Inactive::Include), playerTag, loggedNoBus);
+    if (!playerHUD) playerHUD = AutoWire("HUD", FindAnyByTag(hudTag), hudTag, loggedNoHUD);
     if (playerBus) doorController = playerBus->GetInChildren<BusDoorController>(Inactive::Include);
 }
 
 Routine MissionManager::AutoWireRoutine() {
-    while (!HasAllAutoRefs()) {
+    const auto wire = [this] {
+        if (HasAllAutoRefs()) return true;
         EnsureAutoRefs();
-        co_await Seconds(kAutoWireInterval);
-    }
+        return false;
+    };
+    co_await KeepTrying(wire, {.interval = kAutoWireInterval});
 }
 
 void MissionManager::CacheBusParts() {

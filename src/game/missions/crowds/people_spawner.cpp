@@ -1,6 +1,6 @@
 #include "game/missions/crowds/people_spawner.h"
 
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 
 namespace busline {
 
@@ -10,7 +10,7 @@ bool PeopleSpawner::SetUp(const Kind& kind) {
         SetEnabled(false);
         return false;
     };
-    player = FindWithTag(kPlayerTag);
+    player = FindPlayerBus();
     if (!player) return giveUp("No object with the 'Player' tag found!");
     for (SceneObject* point : FindAllWithTag(kind.spawnPointTag)) spots.push_back({point, {}});
     if (spots.empty()) Log::Warning("{}: No spawn points with '{}' tag found!", kind.logName, kind.spawnPointTag);

@@ -1,6 +1,7 @@
 #include "engine/core/core.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/rigid_body.h"
+#include "game/bus/player_bus.h"
 #include "game/missions/guidance/gps_style_minimap_router.h"
 
 namespace busline {
@@ -40,7 +41,7 @@ void GPSStyleMinimapRouter::FindPlayer() {
         Log::Info("[GPS Minimap] Found player by {}: {}", how, Describe(found));
         return true;
     };
-    if (bind(FindWithTag(playerTag), "TAG")) return;
+    if (bind(FindPlayerBus(playerTag), "TAG")) return;
     if (!playerName.empty() && bind(FindNamed(playerName), "NAME")) return;
     if (bind(SearchScenesForPlayer(), "CROSS-SCENE SEARCH")) return;
     Log::Warning("[GPS Minimap] ⚠️ Could not find player in ANY scene! Tag: '{}', Name: '{}'", playerTag, playerName);

@@ -1,6 +1,7 @@
 #include "game/missions/guidance/mission_minimap_marker.h"
 
 #include "engine/core/core.h"
+#include "game/bus/player_bus.h"
 #include "game/missions/guidance/polyline.h"
 
 namespace busline {
@@ -53,7 +54,7 @@ void MissionMinimapMarker::KeepSearching() {
 }
 
 void MissionMinimapMarker::FindPlayer() {
-    if (!playerTag.empty()) player = FindWithTag(playerTag);
+    if (!playerTag.empty()) player = FindPlayerBus(playerTag);
     if (!player && useNameAsBackup && !playerName.empty()) player = FindNamed(playerName);
 }
 

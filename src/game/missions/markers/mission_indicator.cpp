@@ -1,6 +1,6 @@
 #include "game/missions/markers/mission_indicator.h"
 
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 
 namespace busline {
 namespace {
@@ -32,7 +32,7 @@ void MissionIndicator::OnFrame() {
 }
 
 bool MissionIndicator::PlayerReachedTarget(const SceneObject* target) {
-    const SceneObject* player = FindWithTag(kPlayerTag);
+    const SceneObject* player = FindPlayerBus();
     return player && target && Distance(player->Position(), target->Position()) < kReach;
 }
 

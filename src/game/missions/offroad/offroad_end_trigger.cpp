@@ -1,5 +1,6 @@
 #include "game/missions/offroad/offroad_end_trigger.h"
 
+#include "game/bus/player_bus.h"
 #include "game/missions/offroad/offroad_ads.h"
 #include "game/missions/offroad/offroad_mission_summary_ui.h"
 #include "game/missions/offroad/offroad_mission_timer.h"
@@ -44,7 +45,7 @@ int OffroadEndTrigger::CalculateXP(int stars) const { return fiveStarXP - StarsM
 
 void OffroadEndTrigger::OnPlayerEnter() {
     if (std::exchange(fired, true)) return;
-    if (auto* bus = FindOnTagged<CarController>(kPlayerTag)) BringToRest(*bus);
+    if (auto* bus = FindOnPlayerBus<CarController>()) BringToRest(*bus);
     Start(EndMissionRoutine(StopTimer(), "Mission Complete!"));
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/ui/slider.h"
-#include "game/menus/profile/avatar_profile_ui_manager.h"
 
 namespace busline {
 namespace {
@@ -66,10 +65,7 @@ void LiveDataManager::BindUI(LiveDataViews sceneViews) {
 void LiveDataManager::BindNameTexts(LabelList labels) {
     nameTexts = std::move(labels);
     RefreshNameUI();
-    auto* profilePanel = FindFirst<AvatarProfileUIManager>();
-    if (!profilePanel) return Log::Warning("[LiveDataManager] AvatarProfileUIManager not found in scene.");
-    Log::Info("[LiveDataManager] Refreshing the profile panel.");
-    profilePanel->RefreshFromPlayerPrefs();
+    SavedProfileChanged.Raise();
 }
 
 void LiveDataManager::UnbindUI(const SceneObject* loadingPanelFromScene) {

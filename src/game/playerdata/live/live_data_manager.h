@@ -28,6 +28,9 @@ public:
     Event<int> OnLevelChanged;
     /// Whether the full save went through, and the server's last reply.
     Event<bool, const std::string&> OnSaveFinished;
+    /// The saved profile has changed as a whole, or a screen that shows it has come: screens redraw it from the saved
+    /// settings.
+    static inline StaticEvent<> SavedProfileChanged;
 
     int GetCoins() const { return kCoins.Get(); }
     int GetGems() const { return kGems.Get(); }

@@ -1,6 +1,5 @@
 // The live store's traffic with the game server.
 #include "engine/net/http.h"
-#include "game/menus/profile/avatar_profile_ui_manager.h"
 #include "game/playerdata/links/link_manager.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
@@ -172,7 +171,7 @@ void LiveDataManager::ApplyServerSnapshot(ProfileDataV2 data) {
 
     RefreshUI();
     RefreshNameUI();
-    if (auto* profilePanel = FindFirst<AvatarProfileUIManager>()) profilePanel->RefreshFromPlayerPrefs();
+    SavedProfileChanged.Raise();
     OnCoinsChanged.Raise(target.coins);
     OnGemsChanged.Raise(target.gems);
     OnXPChanged.Raise(target.xp);

@@ -28,6 +28,9 @@ inline constexpr const char* kDefaultPlayerName = "Player";
 /// The identity that keys every request to the game server.
 inline const SavedKey<std::string> kPhoneNumber{"number"};
 inline const SavedKey<int> kAvatarIndex{"avatarindex", 0, kCount};
+/// The English name and the id of the chosen avatar.
+inline const SavedKey<std::string> kAvatarName{"avatarname"};
+inline const SavedKey<std::string> kAvatarId{"avatar_id"};
 /// 1 once the first drive is over. Stored files rely on the spelling.
 inline const SavedKey<int> kFirstRunDone{"FristTimeUser", 0};
 

@@ -50,12 +50,8 @@ std::string InPlayersLanguage(std::string_view status) {
 
 /// The map as the menu's cards call it, not by the name of its scene.
 std::string LoadingStatus(std::string_view sceneName) {
-    static constexpr std::pair<std::string_view, const char*> kTitles[] = {{kCityMap, "CITY_MAP1"},
-                                                                           {kCoastMap, "CITY_ROZUZORU"},
-                                                                           {kRozuzoruMap, "CITY_GREATER_ROZUZORU"},
-                                                                           {kOffroadMap, "MODE_OFFROAD"}};
-    const auto* title = std::ranges::find(kTitles, sceneName, &std::pair<std::string_view, const char*>::first);
-    const std::string name = title == std::end(kTitles) ? std::string(sceneName) : Localized(title->second);
+    const PlayableMap* map = FindPlayableMap(sceneName);
+    const std::string name = map ? Localized(map->title) : std::string(sceneName);
     return fmt::format(fmt::runtime(LocalizedOr("BOOT_LOADING", "Loading {0}...")), name);
 }
 
@@ -236,7 +232,7 @@ void GameBootstrap::ShowLoadingPanel(bool show) {
 
 std::string GameBootstrap::GetFetchableKey(const std::string& sceneName) const {
     if (sceneName == offroadSceneName) return offroadFetchableKey;
-    return sceneName == rozuzoruSceneName ? rozuzoruFetchableKey : sceneName;
+    return sceneName == rozuzoruSceneName ? rozuzoruFetchableKey : std::string(ContentKeyOf(sceneName));
 }
 
 void GameBootstrap::ResetBootFlag() {

@@ -4,11 +4,12 @@
 
 namespace busline {
 
-bool IsFetchableScene(std::string_view map) { return map == kOffroadMap || map == kRozuzoruMap; }
-
-bool IsPlayableMap(std::string_view scene) {
-    return scene == kCityMap || scene == kCoastMap || IsFetchableScene(scene);
+bool IsFetchableScene(std::string_view map) {
+    const PlayableMap* found = FindPlayableMap(map);
+    return found && found->isDownloaded;
 }
+
+bool IsPlayableMap(std::string_view scene) { return FindPlayableMap(scene) != nullptr; }
 
 void RequestPlay(const std::string& map) {
     kNextPlayableScene.Set(map);

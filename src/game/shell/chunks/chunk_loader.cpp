@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/render/debug_lines.h"
+#include "game/bus/player_bus.h"
 #include "game/shell/chunks/chunk_bounds.h"
 
 namespace busline {
@@ -82,7 +83,7 @@ bool ChunkLoader::FindChunks() {
 void ChunkLoader::SearchForPlayer() {
     if (Time::Now() < nextSearchTime) return;
     nextSearchTime = Time::Now() + playerSearchInterval;
-    player = FindWithTag(playerTag);
+    player = FindPlayerBus(playerTag);
     if (player) Log::Info("[ChunkLoader] Player found: {}", player->Name());
 }
 

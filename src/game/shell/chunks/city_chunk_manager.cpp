@@ -4,7 +4,7 @@
 #include "engine/core/layer_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/shell/chunks/chunk_bounds.h"
 #include "game/world/weather/day_night.h"
 
@@ -61,7 +61,7 @@ void CityChunkManager::BuildProtectedLayersSet() {
 }
 
 void CityChunkManager::FindPlayer() {
-    player = FindWithTag(kPlayerTag);
+    player = FindPlayerBus();
     if (!player) player = FindNamed("Bus");
     if (!player) player = FindNamed("BusModel");
     if (!player && Camera::Main()) player = Camera::Main()->Owner();

@@ -16,8 +16,8 @@ namespace busline {
 /// The menu's download buttons: fetches a map behind a progress panel and remembers that it is there.
 class MapDownloader : public Component {
 public:
-    static constexpr const char* PREF_OFFROAD_DOWNLOADED = "MapDownloaded_Offroad";
-    static constexpr const char* PREF_ROZUZORU_DOWNLOADED = "MapDownloaded_Rozuzoru";
+    static constexpr const char* PREF_OFFROAD_DOWNLOADED = PlayableMapNamed(kOffroadMap).downloadedKey;
+    static constexpr const char* PREF_ROZUZORU_DOWNLOADED = PlayableMapNamed(kRozuzoruMap).downloadedKey;
 
     std::string offroadSceneKey = kOffroadContentKey;
     std::string rozuzoruSceneKey = kRozuzoruContentKey;

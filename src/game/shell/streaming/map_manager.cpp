@@ -17,11 +17,8 @@ void MapManager::OnStart() {
     if (!initialMapKey.empty()) LoadMap(initialMapKey);
 }
 
-// The routines end here, and nothing else would set the game going again.
-void MapManager::OnDisable() {
-    loading.clear();
-    if (isFrozen) Freeze(false);
-}
+// The routines end here, and their holds set the game going again.
+void MapManager::OnDisable() { loading.clear(); }
 
 void MapManager::LoadMap(const std::string& mapKey) {
     if (activeMaps.contains(mapKey)) return Log::Info("{} is already loaded.", mapKey);
@@ -46,12 +43,12 @@ SceneObject* MapManager::FindChildWithTag(SceneObject& parent, std::string_view 
 Routine MapManager::LoadMapAsync(std::string mapKey) {
     loading.insert(mapKey);
     const Operation<Ref<SceneObject>> piece = Content::Instantiate(mapKey);
-    Freeze(true);
+    Hold frozen = Frozen();
     while (!piece.IsDone()) {
         SetValue(loadingBar, piece.Progress());
         co_await NextFrame();
     }
-    Freeze(false);
+    frozen.Release();
     loading.erase(mapKey);
 
     if (!piece.Result()) {
@@ -68,7 +65,7 @@ Routine MapManager::LoadMapAsync(std::string mapKey) {
 }
 
 Routine MapManager::UnloadMapAsync(std::string mapKey, Ref<SceneObject> map) {
-    Freeze(true);
+    Hold frozen = Frozen();
     for (float timer = 0; timer < kUnloadSeconds;) {
         timer += Time::RealDelta();
         SetValue(loadingBar, timer / kUnloadSeconds);
@@ -77,8 +74,13 @@ Routine MapManager::UnloadMapAsync(std::string mapKey, Ref<SceneObject> map) {
     Content::ReleaseInstance(map);
     activeMaps.erase(mapKey);
     co_await RealSeconds(kUnloadRestSeconds);
-    Freeze(false);
+    frozen.Release();
     Log::Info("Unloaded map: {}", mapKey);
+}
+
+Hold MapManager::Frozen() {
+    Freeze(true);
+    return Hold([this] { Freeze(false); });
 }
 
 void MapManager::Freeze(bool frozen) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hold.h"
 #include "engine/core/singleton.h"
 #include "engine/ui/slider.h"
 
@@ -33,6 +34,8 @@ private:
 
     Routine LoadMapAsync(std::string mapKey);
     Routine UnloadMapAsync(std::string mapKey, Ref<SceneObject> map);
+    /// Time stands still and the loading bar shows until the hold goes.
+    Hold Frozen();
     void Freeze(bool frozen);
 
     std::set<std::string, std::less<>> loading;

@@ -1,7 +1,7 @@
 #include "game/world/train/train.h"
 
 #include "engine/core/core.h"
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 
 namespace busline {
 namespace {
@@ -35,7 +35,7 @@ void TrainAudioHandler::OnStart() {
     audioSource->playOnEnable = false;
     audioSource->loop = true;
     audioSource->volume = 0;
-    player = FindWithTag(kPlayerTag);
+    player = FindPlayerBus();
     audioSource->Play();
 }
 

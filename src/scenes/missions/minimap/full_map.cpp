@@ -1,5 +1,5 @@
 #include "engine/core/find.h"
-#include "game/bus/player_tag.h"
+#include "game/bus/player_bus.h"
 #include "game/shell/localization.h"
 #include "kits/minimap/ui_line_renderer.h"
 #include "scenes/missions/minimap/map_parts.h"
@@ -75,7 +75,7 @@ void AddChart(SceneObject& parent, const Town& town, RouteDisplay& route) {
     route.destinationPin = destination.Add<MapPin>();
 
     MapPin& bus = BusArrow(view, kMarkerSize).Add<MapPin>();
-    bus.target = FindWithTag(kPlayerTag);
+    bus.target = FindPlayerBus();
     bus.turnsWithTarget = true;
     NameStops(view, town.network);
 }
