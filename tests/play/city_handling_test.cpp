@@ -134,6 +134,99 @@ TEST(CityHandling, ANewcomerTakesEveryJunctionOfBothCareersAt15WithTheSteeringKe
     }
 }
 
+/// A turn off one road into another on the tour of the town's stops, with the stop line where a new player who holds
+/// the key through it begins to turn.
+struct Corner {
+    art::Path path;  ///< From a run-up on the approach into the new road.
+    float through = 0;
+    Pose stopLine;
+    Vec3 exit{0};
+    Key key = Key::A;
+};
+
+std::vector<Corner> CornersOfTheTour(const EmptyCity& city) {
+    constexpr float kRunUp = 30;
+    constexpr float kStraightOn = 30;  ///< Degrees.
+    const art::Path tour = TourOfStops(city.layout, Driver::Bus().WorldPose());
+    std::vector<Corner> corners;
+    for (const art::RoadNetwork::Turn& turn : city.network.turns) {
+        const Pose middle = turn.path.PoseAt(turn.path.Length() / 2);
+        const float along = tour.Nearest(middle.position);
+        if (std::abs(turn.angle) < kStraightOn || Distance(tour.PointAt(along), middle.position) > 0.5f ||
+            Angle(tour.PoseAt(along).Forward(), middle.Forward()) > 10)
+            continue;
+        Corner corner{.exit = turn.path.PoseAt(turn.path.Length()).Forward(), .key = turn.angle < 0 ? Key::A : Key::D};
+        for (const art::RoadNetwork::Junction& junction : city.network.junctions) {
+            for (const art::RoadNetwork::Arm& arm : junction.arms) {
+                if (arm.laneIn == turn.fromLane) corner.stopLine = arm.stopLine;
+            }
+        }
+        const art::Path& approach = city.network.lanes[turn.fromLane].path;
+        corner.path = approach.Slice(std::max(approach.Length() - kRunUp, 0.0f), approach.Length());
+        corner.path.Append(turn.path.Points());
+        corner.through = corner.path.Length() + 10;
+        corner.path.Append(city.network.lanes[turn.toLane].path.Points());
+        corners.push_back(std::move(corner));
+    }
+    return corners;
+}
+
+TEST(CityHandling, ANewcomerWhoHoldsTheTurnKeyFromTheStopLineAtAWalkingPaceTakesEveryCornerOfBothCareers) {
+    constexpr float kJunctionReach = 40;
+    constexpr float kAligned = 3;  ///< Degrees short of the new road at which the key comes up.
+    struct Case {
+        float speed;  ///< km/h.
+        float past;   ///< Metres past the stop line that the middle of the bus is when the key goes down.
+    };
+    for (const auto& [scene, town] : {std::pair{kCityMap, "map1"}, {kCoastMap, "map2"}}) {
+        EmptyCity city(0, scene, town, true);
+        const std::vector<Corner> corners = CornersOfTheTour(city);
+        EXPECT_GE(corners.size(), 4u);
+        EXPECT_TRUE(std::ranges::any_of(corners, [](const Corner& each) { return each.key == Key::A; }));
+        EXPECT_TRUE(std::ranges::any_of(corners, [](const Corner& each) { return each.key == Key::D; }));
+        city.driver.cornerAcceleration = kFloatMax;
+        city.driver.obeysSignals = false;
+        for (const auto& [speed, past] : {Case{11, 2.5f}, Case{15, 2.5f}, Case{13, 5}}) {
+            city.driver.cruiseSpeed = speed;
+            for (const Corner& corner : corners) {
+                SCOPED_TRACE(fmt::format("{} at {:.0f} km/h, {} m past the line: {} at {}", town, speed, past,
+                                         corner.key == Key::A ? "left" : "right", corner.stopLine.position));
+                ASSERT_TRUE(city.driver.GetReady());
+                city.PutBus(corner.path.PoseAt(0), speed);
+                enum class Hand { Waiting, Holding, Done } hand = Hand::Waiting;
+                std::string touch;
+                float held = 0;
+                float slowest = kFloatMax;
+                float fastest = 0;
+                city.driver.heldKey = [&]() -> std::optional<Key> {
+                    const float side = corner.key == Key::A ? -1 : 1;
+                    const float toTurn = side * SignedAngle(Driver::Bus().Forward(), corner.exit, kUp);
+                    const Vec3 fromLine = Driver::Bus().Position() - corner.stopLine.position;
+                    if (hand == Hand::Waiting && Dot(fromLine, corner.stopLine.Forward()) > past) hand = Hand::Holding;
+                    if (hand == Hand::Holding && toTurn < kAligned) hand = Hand::Done;
+                    if (hand != Hand::Holding) return std::nullopt;
+                    held += Time::Delta();
+                    slowest = std::min(slowest, Driver::Car().Speed());
+                    fastest = std::max(fastest, Driver::Car().Speed());
+                    return corner.key;
+                };
+                city.driver.runFrame = [&] {
+                    city.Step();
+                    if (touch.empty()) touch = city.TouchNearAJunction(kJunctionReach);
+                };
+                EXPECT_TRUE(
+                    city.driver.FollowUntil(corner.path, [&] { return city.driver.Progress() > corner.through; }, 30));
+                EXPECT_EQ(hand, Hand::Done);
+                EXPECT_GT(held, 3);  // A quarter turn at a walking pace takes several seconds.
+                EXPECT_EQ(touch, "");
+                EXPECT_GT(slowest, speed - 2);
+                EXPECT_LT(fastest, speed + 2);
+            }
+        }
+        city.driver.heldKey = nullptr;
+    }
+}
+
 TEST(CityHandling, OnAStraightTheKeysReach50InSevenToTwelveSecondsAndBrakeWithin25MetresHandsOff) {
     EmptyCity city;
     const art::Path& lane =

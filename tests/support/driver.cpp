@@ -24,7 +24,7 @@ constexpr float kNoseLength = 5;
 constexpr float kPlanLength = 60;
 constexpr float kPlanStep = 2;
 constexpr float kBendLength = 6;
-constexpr float kSpeedSlack = 0.4f;  ///< m/s.
+constexpr float kSpeedSlack = 0.35f;  ///< m/s.
 constexpr float kCrawlSpeed = 0.8f;
 constexpr float kStandingSpeed = 0.1f;
 constexpr float kStoppingWindow = 0.6f;
@@ -55,8 +55,8 @@ float CurvatureAt(const art::Path& path, float along) {
 }
 
 /// A signal that changes when it is too late to stop is passed.
-bool IsBlocked(const art::Path& path, float along, float ahead) {
-    const bool canStop = ahead > kNoseLength + Speed() * Speed() / (2 * kHardBraking);
+bool IsBlocked(const art::Path& path, float along, float ahead, bool obeysSignals) {
+    const bool canStop = obeysSignals && ahead > kNoseLength + Speed() * Speed() / (2 * kHardBraking);
     const QueryFilter filter{.layers = {Layer::Traffic, Civis::kStopLineLayer}, .findsTriggers = canStop};
     return !Physics::OverlapBox(path.PoseAt(along) * Pose{kUp}, kLaneSlice, filter).empty();
 }
@@ -125,6 +125,11 @@ bool Driver::HasArrived(const art::Path& path) const {
 }
 
 void Driver::Steer(const art::Path& path) {
+    if (const std::optional<Key> held = heldKey ? heldKey() : std::nullopt) {
+        for (const Key key : {Key::A, Key::D}) SteerKey(key, key == *held);
+        steeringDebt = 0;
+        return;
+    }
     const CarController& car = Car();
     const float along = progress + kLookAhead + kLookAheadTime * std::abs(Speed());
     const Vec3 target = path.PoseAt(along).TransformPoint(kForward * std::max(0.0f, along - path.Length()));
@@ -152,8 +157,10 @@ void Driver::SteerKey(Key key, bool isDown) {
 
 void Driver::Pedal(const art::Path& path) const {
     const float wanted = SafeSpeed(path);
-    SetKey(Key::W, Speed() < wanted);
-    SetKey(Key::S, wanted == 0 || Speed() > wanted + kSpeedSlack);
+    // In a bend the bus's middle runs faster than its rear axle, and that is the speed it keeps as it straightens.
+    const float speed = std::copysign(Length(Car().Body()->Velocity()), Speed());
+    SetKey(Key::W, speed < wanted);
+    SetKey(Key::S, wanted == 0 || speed > wanted + kSpeedSlack);
 }
 
 float Driver::SafeSpeed(const art::Path& path) const {
@@ -164,7 +171,7 @@ float Driver::SafeSpeed(const art::Path& path) const {
         speed = std::min(
             speed,
             ApproachSpeed(std::sqrt(cornerAcceleration / std::max(CurvatureAt(path, progress + ahead), 1e-4f)), ahead));
-        if (ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead, ahead))
+        if (ahead > kFollowingDistance / 2 && IsBlocked(path, progress + ahead, ahead, obeysSignals))
             return std::min(speed, ApproachSpeed(0, ahead - kFollowingDistance));
     }
     return speed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "art/city/plan/path.h"
 #include "engine/input/input.h"
@@ -21,6 +22,10 @@ public:
     float cornerAcceleration = 2.6f;  ///< m/s², which sets the speed in bends.
     /// Seconds that a steering key stays down, or up, once it has changed: a person taps at a few times a second.
     float shortestTap = 0;
+    /// Asked each frame of a drive: a steering key that it names is held in place of the driver's own steering, as a
+    /// person holds one through a corner.
+    std::function<std::optional<Key>()> heldKey;
+    bool obeysSignals = true;
     /// Runs each frame of a drive. Replace it to watch or to time them.
     std::function<void()> runFrame = [this] { clock.Step(); };
 

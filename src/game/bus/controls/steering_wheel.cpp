@@ -2,6 +2,8 @@
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
+#include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/scene_manager.h"
 
 namespace busline {
 namespace {
@@ -133,11 +135,43 @@ void Wheel::TurnWithFinger() {
     steeringWheelAngle += steeringWheelTouchPos.x > steeringWheelCenter.x ? turn : -turn;
 }
 
-/// A key holds the wheel by its hub, so a wheel that is locked or covered ignores the keys as it would a finger.
+/// A key holds the wheel by its hub, so a wheel that is locked or covered ignores the keys as it would a finger. On
+/// the move it eases as the wheel nears the lock that a corner needs; a wheel that a finger took further stays there.
 void Wheel::TurnWithKeys() {
     const float direction = KeySteering();
-    const float haste = direction * steeringWheelAngle < 0 ? 2 : 1;
-    steeringWheelAngle += direction * haste * keyTurnSpeed * Time::RealDelta();
+    if (direction == 0) return;
+    const float step = keyTurnSpeed * Time::RealDelta();
+    float turned = direction * steeringWheelAngle;  // Positive in the key's direction.
+    if (turned < 0) {
+        turned = std::min(turned + 2 * step, 0.0f);
+        if (turned < 0) return void(steeringWheelAngle = direction * turned);
+    }
+
+    const float lock = steeringWheelMaximumsteerAngle;
+    float quick = lock;
+    float reach = lock;
+    float ease = 0;
+    const CarController* car = VehicleSceneManager::ActivePlayerVehicle();
+    const float roadLock = car ? car->SteeringLock() : 0;
+    if (car && car->Wheelbase() > 0 && roadLock > 0 && keyTurnRadius > 0) {
+        const float speed = std::abs(car->Speed());
+        const auto rise = [&](float from, float to) {
+            return to > from ? Clamp((speed - from) / (to - from), 0, 1) : 1;
+        };
+        const float easing =
+            std::min(rise(keyEaseSpeeds[0], keyEaseSpeeds[1]), 1 - rise(keyEaseSpeeds[2], keyEaseSpeeds[3]));
+        const float corner = std::atan(car->Wheelbase() / keyTurnRadius) * kRadToDeg;
+        const auto share = [&](float roadWheels) { return lock * std::min(roadWheels / roadLock, 1.0f); };
+        quick = Lerp(lock, share(keyQuickAngle), easing);
+        reach = Lerp(lock, share(corner), easing);
+        ease = share(keyEaseRate) * speed / kKmhPerMps * Time::RealDelta();
+    }
+    if (turned < quick) {
+        turned = std::min(turned + step, quick);
+    } else if (turned < reach) {
+        turned = std::min(turned + std::max(ease, 0.0f), reach);
+    }
+    steeringWheelAngle = direction * turned;
 }
 
 }  // namespace busline

@@ -14,6 +14,15 @@ public:
     float steeringWheelResetPosSpeed = 20;        ///< Hundreds of degrees a second; within as many degrees it snaps.
     float steeringWheelCenterDeadZoneRadius = 5;  ///< Pixels.
     float keyTurnSpeed = 600;                     ///< Degrees a second.
+    /// At a walking pace a held key turns the wheel quickly only until the road wheels stand at `keyQuickAngle`
+    /// degrees, then by `keyEaseRate` degrees a metre travelled, up to a turn of `keyTurnRadius` metres about the rear
+    /// axle: a key held from the stop line swings the bus into a corner along about the lane's arc.
+    float keyQuickAngle = 6;
+    float keyEaseRate = 0.85f;
+    float keyTurnRadius = 15;
+    /// km/h: the keys ease between the second and third speed, and not at all below the first or above the fourth,
+    /// where the bus manoeuvres or has the room of a road.
+    float keyEaseSpeeds[4] = {3, 8, 15, 18};
 
     Ref<Ostrel_UI_SteeringWheelController> uiWheel;  ///< Whose lock the cab's wheel has. Nothing turns without one.
     Ref<SceneObject> wheel;                          ///< The cab's.
