@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "kits/traffic/traffic_car.h"
 
 namespace busline::Civis {

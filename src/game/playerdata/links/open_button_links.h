@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/operation.h"
 #include "engine/ui/label.h"
 
 namespace busline {

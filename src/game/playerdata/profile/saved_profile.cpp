@@ -1,5 +1,6 @@
 #include "game/playerdata/profile/saved_profile.h"
 
+#include "engine/core/log.h"
 #include "game/playerdata/progress/progress_keys.h"
 
 namespace busline {
