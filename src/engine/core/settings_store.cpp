@@ -54,7 +54,8 @@ std::optional<FileValues> ReadValues(const std::filesystem::path& path) {
 std::string ToText(const SettingsStore::Values& values) {
     json document = json::object();
     for (const auto& [key, value] : values) {
-        std::visit([&](const auto& held) { document[key] = held; }, value);
+        // The analyser loses track of the value inside the standard library's visit.
+        std::visit([&](const auto& held) { document[key] = held; }, value);  // NOLINT(clang-analyzer-core.CallAndMessage)
     }
     return document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
