@@ -55,7 +55,8 @@ std::string ToText(const SettingsStore::Values& values) {
     json document = json::object();
     for (const auto& [key, value] : values) {
         // The analyser loses track of the value inside the standard library's visit.
-        std::visit([&](const auto& held) { document[key] = held; }, value);  // NOLINT(clang-analyzer-core.CallAndMessage)
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+        std::visit([&](const auto& held) { document[key] = held; }, value);
     }
     return document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
