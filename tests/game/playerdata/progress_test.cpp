@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/core/files.h"
 #include "engine/ui/ui.h"
 #include "game/playerdata/live/live_data_binders.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/currency_bank.h"
 #include "game/playerdata/progress/level_system.h"
 #include "game/playerdata/progress/player_coins.h"
+#include "game/playerdata/progress/wallet.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -23,6 +27,30 @@ struct Stores : testing::Test, TestEngine {
     std::vector<int> heard;
     void Listen(Event<int>& event) {
         event.Add(&live, [this](int value) { heard.push_back(value); });
+    }
+
+    /// What the coin and gem labels (through the bank) and the live counters are told, in order.
+    std::vector<std::string> told;
+    void Overhear() {
+        const auto note = [this](std::string who) {
+            return [this, who](int value) { told.push_back(fmt::format("{} {}", who, value)); };
+        };
+        bank.OnCoinsChanged.Add(&live, note("labels coins"));
+        bank.OnGemsChanged.Add(&live, note("labels gems"));
+        live.OnCoinsChanged.Add(&live, note("counters coins"));
+        live.OnGemsChanged.Add(&live, note("counters gems"));
+    }
+
+    /// The full saves that the debounced upload has begun. This player has no identity, so each one stops there.
+    int Uploads() const { return log.Count("First-time user; skipping server save"); }
+
+    /// The settings file holds `part` within a second of real time, while the game goes on.
+    bool SoonOnDisk(std::string_view part) const {
+        for (int waited = 0; waited < 50; ++waited) {
+            if (Contains(ReadFile(folder.Path() / "saved-settings.json").value_or(""), part)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
 };
 
@@ -49,6 +77,37 @@ TEST_F(Stores, BalancesStopAtZeroAndAtTheTop) {
     bank.SetCoins(-5);
     EXPECT_THAT(heard, ElementsAre(300, 0, kIntMax - 1, kIntMax, kIntMax, 0));
     EXPECT_TRUE(log.Has("Coins: 300 → 0 (-500)"));
+}
+
+TEST_F(Stores, AWalletChangeIsSavedAtOnceTheLabelsThenTheCountersHearItAndOneUploadFollows) {
+    Overhear();
+    EXPECT_EQ(Wallet::Coins().Credit(250), 250);
+    EXPECT_TRUE(Wallet::Coins().TrySpend(50));
+    Wallet::Gems().Credit(7);
+    EXPECT_THAT(told, ElementsAre("labels coins 250", "counters coins 250", "labels coins 200", "counters coins 200",
+                                  "labels gems 7", "counters gems 7"));
+    Step();
+    EXPECT_TRUE(SoonOnDisk("\"coins\": 200"));
+
+    TestEngine::Run(live.autoSaveDelay - 0.1f);
+    EXPECT_EQ(Uploads(), 0);
+    TestEngine::Run(0.2f);
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(Stores, ARefusedSpendChangesNothingAndABalanceThatIsNoNewsIsNotUploaded) {
+    kCoins.Set(100);
+    Overhear();
+    EXPECT_FALSE(Wallet::Coins().TrySpend(101));
+    EXPECT_FALSE(Wallet::Gems().TrySpend(1));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(kCoins.Get(), 100);
+
+    bank.SetCoinsWithoutBackendSync(-5);
+    Spawn<PlayerCoins>();
+    EXPECT_THAT(told, ElementsAre("labels coins 0", "counters coins 0", "labels coins 0", "counters coins 0"));
+    TestEngine::Run(3);
+    EXPECT_EQ(Uploads(), 0);
 }
 
 TEST_F(Stores, TheWalletNeverWritesBackAStaleBalance) {

@@ -85,6 +85,9 @@ public:
     void SetTotalCoins(int coinsJustPaid);
 
 private:
+    /// It moves the counters' targets with every balance that it stores.
+    friend class Wallet;
+
     static constexpr float kCommitTimeout = 12;
 
     void OnCreate() override;

@@ -1,40 +1,40 @@
 // The live store's changes to the saved progress.
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
-#include "game/playerdata/progress/currency_bank.h"
+#include "game/playerdata/progress/wallet.h"
 
 namespace busline {
 namespace {
 
-/// Gives the new balance.
-int ChangeBalance(const SavedKey<int>& balance, int amount, std::string_view label) {
-    const int old = balance.Get();
-    balance.SetAndSave(std::max(SaturatingAdd(old, amount), 0));
-    Log::Info("[LiveDataManager] {}: {} → {} ({:+})", label, old, balance.Get(), amount);
-    return balance.Get();
+void LogChange(std::string_view label, int old, int now, int amount) {
+    Log::Info("[LiveDataManager] {}: {} → {} ({:+})", label, old, now, amount);
 }
 
-bool Covers(const SavedKey<int>& balance, int cost) {
-    if (balance.Get() >= cost) return true;
-    Log::Warning("[LiveDataManager] ✗ Not enough {}! Need {}, have {}", balance.Name(), cost, balance.Get());
+void ChangeBalance(const Wallet& wallet, int amount, std::string_view label) {
+    const int old = wallet.Balance();
+    LogChange(label, old, wallet.Credit(amount), amount);
+}
+
+bool Refuse(const Wallet& wallet, int cost) {
+    Log::Warning("[LiveDataManager] ✗ Not enough {}! Need {}, have {}", wallet.Name(), cost, wallet.Balance());
     return false;
+}
+
+bool Covers(const Wallet& wallet, int cost) { return wallet.CanAfford(cost) || Refuse(wallet, cost); }
+
+bool Purchase(const Wallet& wallet, int cost, std::string_view label) {
+    const int old = wallet.Balance();
+    if (!wallet.TrySpend(cost)) return Refuse(wallet, cost);
+    LogChange(label, old, wallet.Balance(), SaturatingSubtract(0, cost));
+    Log::Info("[LiveDataManager] ✓ Purchased for {} {}", cost, wallet.Name());
+    return true;
 }
 
 }  // namespace
 
-void LiveDataManager::ModifyCoins(int amount) {
-    target.coins = ChangeBalance(kCoins, amount, "💰 Coins");
-    if (auto* bank = CurrencyBank::Instance()) bank->SetCoinsWithoutBackendSync(target.coins);
-    OnCoinsChanged.Raise(target.coins);
-    TriggerAutoSave();
-}
+void LiveDataManager::ModifyCoins(int amount) { ChangeBalance(Wallet::Coins(), amount, "💰 Coins"); }
 
-void LiveDataManager::ModifyGems(int amount) {
-    target.gems = ChangeBalance(kGems, amount, "💎 Gems");
-    if (auto* bank = CurrencyBank::Instance()) bank->SetGems(target.gems);
-    OnGemsChanged.Raise(target.gems);
-    TriggerAutoSave();
-}
+void LiveDataManager::ModifyGems(int amount) { ChangeBalance(Wallet::Gems(), amount, "💎 Gems"); }
 
 void LiveDataManager::AddXP(int amount) {
     if (amount <= 0) return;
@@ -56,19 +56,9 @@ void LiveDataManager::AddXP(int amount) {
     TriggerAutoSave();
 }
 
-bool LiveDataManager::PurchaseWithCoins(int cost) {
-    if (!Covers(kCoins, cost)) return false;
-    ModifyCoins(SaturatingSubtract(0, cost));
-    Log::Info("[LiveDataManager] ✓ Purchased for {} coins", cost);
-    return true;
-}
+bool LiveDataManager::PurchaseWithCoins(int cost) { return Purchase(Wallet::Coins(), cost, "💰 Coins"); }
 
-bool LiveDataManager::PurchaseWithGems(int cost) {
-    if (!Covers(kGems, cost)) return false;
-    ModifyGems(SaturatingSubtract(0, cost));
-    Log::Info("[LiveDataManager] ✓ Purchased for {} gems", cost);
-    return true;
-}
+bool LiveDataManager::PurchaseWithGems(int cost) { return Purchase(Wallet::Gems(), cost, "💎 Gems"); }
 
 void LiveDataManager::SetDistance(int km) {
     if (km <= 0) return;
@@ -78,7 +68,8 @@ void LiveDataManager::SetDistance(int km) {
 
 bool LiveDataManager::Unlock(const SavedKey<std::string>& list, int id, int coinCost, int gemCost) {
     if (HoldsId(list, id)) return false;
-    if ((coinCost > 0 && !Covers(kCoins, coinCost)) || (gemCost > 0 && !Covers(kGems, gemCost))) return false;
+    if ((coinCost > 0 && !Covers(Wallet::Coins(), coinCost)) || (gemCost > 0 && !Covers(Wallet::Gems(), gemCost)))
+        return false;
     if (coinCost > 0) PurchaseWithCoins(coinCost);
     if (gemCost > 0) PurchaseWithGems(gemCost);
     // The lists that start with an item take the comma even when they have been emptied.

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
+#include "game/playerdata/progress/wallet.h"
 
 namespace busline {
 namespace {
@@ -38,7 +39,7 @@ void ProfileUI::SetPlayerName(const std::string& value) {
 }
 
 void ProfileUI::SetCoins(int value) {
-    kCoins.SetAndSave(value);
+    Wallet::Coins().Set(value);
     if (Instance()) Instance()->UpdateProfileUI();
 }
 

@@ -1,35 +1,42 @@
 #include "game/playerdata/progress/player_coins.h"
 
-#include "game/playerdata/progress/progress_keys.h"
+#include "game/playerdata/progress/wallet.h"
 
 namespace busline {
+namespace {
+
+Wallet BusWallet() { return Wallet(Currency::Coins, PlayerCoins::kStartingCoins); }
+
+}  // namespace
 
 void PlayerCoins::OnCreate() {
     Refresh();
-    Persist();
+    // A new bus writes down the balance that it finds. That is no news to the server, unless the installation is
+    // fresh, and then the first change takes it up.
+    BusWallet().SetWithoutUpload(Coins);
+    OnCoinsChanged.Raise(Coins);
 }
 
 bool PlayerCoins::TrySpend(int amount) {
     if (amount <= 0) return true;
+    const bool isPaid = BusWallet().TrySpend(amount);
     Refresh();
-    if (Coins < amount) return false;
-    Coins -= amount;
-    Persist();
-    return true;
+    if (isPaid) OnCoinsChanged.Raise(Coins);
+    return isPaid;
 }
 
 void PlayerCoins::Add(int amount) {
     if (amount <= 0) return;
-    Refresh();
-    Coins = SaturatingAdd(Coins, amount);
-    Persist();
-}
-
-void PlayerCoins::Persist() {
-    kCoins.SetAndSave(Coins);
+    Coins = BusWallet().Credit(amount);
     OnCoinsChanged.Raise(Coins);
 }
 
-void PlayerCoins::Refresh() { Coins = kCoins.GetOr(kStartingCoins); }
+void PlayerCoins::Persist() {
+    BusWallet().Set(Coins);
+    Refresh();
+    OnCoinsChanged.Raise(Coins);
+}
+
+void PlayerCoins::Refresh() { Coins = BusWallet().Balance(); }
 
 }  // namespace busline
