@@ -4,7 +4,9 @@
 #include "game/garage/fittings/decal_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/accessory_choose_button.h"
+#include "game/garage/store/bus_store.h"
 #include "game/garage/store/inventory.h"
+#include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/currency_bank.h"
 #include "game/playerdata/progress/progress_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -237,6 +239,68 @@ TEST(StoreItems, EachShowsOneStateAndIsBoughtOnceForItsExactPrice) {
     EXPECT_EQ(owned.Get(), "101,-3,205,302");
     EXPECT_EQ(state(exact), (std::array{false, false, true}));
     EXPECT_FALSE(exact.noCoinsPanel->IsActive());
+}
+
+TEST(Shops, EachTellsTheCoinLabelsAndTheServerWhatItTook) {
+    constexpr int kPrice = 400;
+    const std::pair<const char*, std::function<void(TestEngine&)>> shops[] = {
+        {"bus",
+         [](TestEngine& engine) {
+             kActiveBusIndex.Set(1);
+             auto& store = engine.Spawn<GarageBusStoreBinder>();
+             store.catalog.assign(2, {.priceCoins = kPrice});
+             store.OnPrimaryActionClicked();
+         }},
+        {"skin",
+         [](TestEngine&) {
+             auto& paint = BusWith<PaintManager>([](PaintManager& manager) { manager.skins.resize(2); });
+             paint.skins[1].price = kPrice;
+             paint.OnChooseSkin(1);
+             paint.OnBuyOrSaveClicked();
+         }},
+        {"part",
+         [](TestEngine& engine) {
+             auto& parts = BusWith<PartManager>(AddVariants);
+             engine
+                 .Spawn<AccessoryChooseButton>([&](AccessoryChooseButton& button) {
+                     button.targetManager = parts;
+                     button.autoIndexFromHierarchy = false;
+                     button.serverItemId = 2;
+                     button.manualPrice = kPrice;
+                 })
+                 .OnBuyOrSaveClicked();
+         }},
+        {"decal",
+         [](TestEngine&) {
+             BusRearStickerManager& decals = BusWithDecals();
+             decals.stickers[1].price = kPrice;
+             decals.OnChooseSticker(1);
+             decals.OnBuyOrSaveClicked();
+         }},
+        {"store item",
+         [](TestEngine& engine) {
+             engine
+                 .Spawn<GarageStoreController>([](GarageStoreController& seller) {
+                     seller.itemId = 301;
+                     seller.coinCost = kPrice;
+                 })
+                 .OnPressBuyOrEquip();
+         }},
+    };
+    for (const auto& [shop, buy] : shops) {
+        SCOPED_TRACE(shop);
+        TestEngine engine;
+        kCoins.Set(1000);
+        auto& bank = engine.Spawn<CurrencyBank>();
+        const auto& live = engine.Spawn<LiveDataManager>();
+        std::vector<int> heard;
+        bank.OnCoinsChanged.Add(&bank, [&](int coins) { heard.push_back(coins); });
+        buy(engine);
+        EXPECT_THAT(heard, testing::ElementsAre(600));
+        // The player has no identity, so the upload stops where it begins.
+        engine.Run(live.autoSaveDelay + 0.1f);
+        EXPECT_EQ(engine.log.Count("First-time user; skipping server save"), 1);
+    }
 }
 
 }  // namespace

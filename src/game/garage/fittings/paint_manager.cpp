@@ -3,6 +3,7 @@
 
 #include "game/garage/store/owned_buses.h"
 #include "game/playerdata/live/live_data_manager.h"
+#include "game/playerdata/progress/wallet.h"
 
 namespace busline {
 namespace {
@@ -33,8 +34,7 @@ void Ostrel_VehicleUpgrade_PaintManager::OnBuyOrSaveClicked() {
         LeaveDetails();
     } else {
         const int price = std::max(skins[pendingIndex].price, 0);
-        if (kCoins.Get() < price) return details.Refuse(price);
-        kCoins.SetAndSave(kCoins.Get() - price);
+        if (!Wallet::Coins().TrySpend(price)) return details.Refuse(price);
         RefreshCoinsUI();
         AddOwned(pendingIndex);
         ApplySkin(pendingIndex);

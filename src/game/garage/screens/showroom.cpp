@@ -80,7 +80,7 @@ void GarageShowroom::FollowCarousel() const {
     modifyButton->interactable = isOwned;
 }
 
-/// Some shops write the saved coins and tell nobody, and the counters would take minutes to roll down a bus's price.
+/// The counters would take minutes to roll down a bus's price, so in the garage they jump to the new balance.
 void GarageShowroom::FollowCoins() {
     const int before = std::exchange(shownCoins, kCoins.Get());
     if (shownCoins == before) return;

@@ -2,7 +2,7 @@
 
 #include "game/garage/store/store_details.h"
 #include "game/playerdata/profile/profile_manager.h"
-#include "game/playerdata/progress/progress_keys.h"
+#include "game/playerdata/progress/wallet.h"
 #include "game/shell/localization.h"
 
 namespace busline {
@@ -65,11 +65,8 @@ void GarageBusStoreBinder::OnPrimaryActionClicked() {
 }
 
 bool GarageBusStoreBinder::Pay(int price) const {
-    const int coins = kCoins.Get();
-    if (coins >= price) {
-        kCoins.Set(SaturatingSubtract(coins, price));
-        return true;
-    }
+    const int coins = Wallet::Coins().Balance();
+    if (Wallet::Coins().TrySpend(price)) return true;
     SetActive(notEnoughCoinsPopup, true);
     SetText(notEnoughCoinsMessage,
             fmt::format(fmt::runtime(Localized("GARAGE_BUS_TOO_DEAR")), WithThousands(price), WithThousands(coins)));

@@ -2,7 +2,7 @@
 
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
-#include "game/playerdata/progress/currency_bank.h"
+#include "game/playerdata/progress/wallet.h"
 
 namespace busline {
 
@@ -40,14 +40,13 @@ void GarageStoreController::RefreshButtons() {
 
 void GarageStoreController::OnPressBuyOrEquip() {
     if (Inventory::IsOwned(arrayFieldKey, itemId)) return Equip();
-    if (kCoins.Get() < coinCost) return SetActive(noCoinsPanel, true);
+    if (!Wallet::Coins().CanAfford(coinCost)) return SetActive(noCoinsPanel, true);
     confirmPanel ? confirmPanel->SetActive(true) : ConfirmBuy();
 }
 
 void GarageStoreController::ConfirmBuy() {
     SetActive(confirmPanel, false);
-    auto* bank = CurrencyBank::Instance();
-    if (!bank || !bank->SpendCoins(coinCost)) return SetActive(noCoinsPanel, true);
+    if (!Wallet::Coins().TrySpend(coinCost)) return SetActive(noCoinsPanel, true);
     Inventory::AddOwned(arrayFieldKey, itemId);
     Equip();
     Start(SavePurchaseToServer());

@@ -1,6 +1,7 @@
 #include "game/garage/store/store_details.h"
 
 #include "game/playerdata/live/live_data_manager.h"
+#include "game/playerdata/progress/wallet.h"
 #include "game/shell/localization.h"
 
 namespace busline {
@@ -9,9 +10,7 @@ std::string PriceText(int coins) { return "LKR " + WithThousands(coins); }
 
 bool SpendOnItem(int cost) {
     if (auto* liveData = LiveDataManager::Instance()) return liveData->PurchaseWithCoins(cost);
-    if (kCoins.Get() < cost) return false;
-    kCoins.SetAndSave(kCoins.Get() - cost);
-    return true;
+    return Wallet::Coins().TrySpend(cost);
 }
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {

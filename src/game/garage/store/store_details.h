@@ -10,7 +10,8 @@ namespace busline {
 
 /// "LKR 12,500".
 std::string PriceText(int coins);
-/// Spends through the live store, or straight from the saved total when there is none. False when coins are short.
+/// Spends through the live store, which logs the purchase, or through the wallet alone when there is none. False when
+/// coins are short.
 bool SpendOnItem(int cost);
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
