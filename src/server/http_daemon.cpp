@@ -200,7 +200,6 @@ struct HttpDaemon::Parts {
                                   MHD_OPTION_NOTIFY_COMPLETED, &Parts::OnCompleted, this,            //
                                   MHD_OPTION_END);
         if (!daemon) {
-            StopWorkers();
             throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, wantedPort));
         }
         port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
@@ -210,7 +209,11 @@ struct HttpDaemon::Parts {
 
     ~Parts() {
         deadlines = {};
-        if (!daemon) return;
+        // Also when the daemon could not start, or a worker could not be made: the workers wait for this.
+        if (!daemon) {
+            StopWorkers();
+            return;
+        }
         const MHD_socket listening = MHD_quiesce_daemon(daemon);
         // Every request that reached a worker is answered and its connection resumed: the daemon may not stop
         // with one suspended. Their answers are then given a moment to leave.
