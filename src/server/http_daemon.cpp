@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -168,7 +169,8 @@ struct HttpDaemon::Parts {
         HttpRequest request;
         std::string encoding;
         bool isTooLong = false;
-        bool isCounted = false;  ///< Among those that a stop waits for.
+        std::optional<HttpResponse> answer;  ///< Set by a worker before it resumes the connection.
+        bool isDispatched = false;
     };
 
     Parts(Handlers handlers, const Limits& limits) : handlers(std::move(handlers)), limits(limits) {}
@@ -182,11 +184,12 @@ struct HttpDaemon::Parts {
             htons(static_cast<uint16_t>(wantedPort));
 
         hardConnections = ConnectionsAllowed(2 * limits.connections);
+        for (int worker = 0; worker < limits.workers; ++worker) workers.emplace_back([this] { Work(); });
         const unsigned flags =
-            MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | (isIpV6 ? MHD_USE_IPv6 : 0);
+            MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (isIpV6 ? MHD_USE_IPv6 : 0);
         daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Parts::OnRequest, this,  //
                                   MHD_OPTION_SOCK_ADDR, &bound,                         //
-                                  MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(limits.workers),
+                                  MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(limits.networkThreads),
                                   MHD_OPTION_CONNECTION_LIMIT, hardConnections,  //
                                   MHD_OPTION_PER_IP_CONNECTION_LIMIT, 2 * limits.connectionsPerAddress,
                                   MHD_OPTION_CONNECTION_TIMEOUT, limits.secondsIdle,                 //
@@ -206,18 +209,23 @@ struct HttpDaemon::Parts {
 
     ~Parts() {
         deadlines = {};
-        if (!daemon) return;
+        // Also when the daemon could not start, or a worker could not be made: the workers wait for this.
+        if (!daemon) {
+            StopWorkers();
+            return;
+        }
         const MHD_socket listening = MHD_quiesce_daemon(daemon);
-        // The requests that are being answered finish, and their answers are given a moment to leave.
-        std::unique_lock lock(stopMutex);
-        isStopping = true;
+        // Every request that reached a worker is answered and its connection resumed: the daemon may not stop
+        // with one suspended. Their answers are then given a moment to leave.
+        StopWorkers();
+        std::unique_lock lock(jobMutex);
         answered.wait_for(lock, kTimeToSendLastAnswers, [&] { return answering == 0; });
         lock.unlock();
         MHD_stop_daemon(daemon);
         if (listening != MHD_INVALID_SOCKET) close(listening);
     }
 
-    // The workers.
+    // The network threads.
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char*, const char* data, size_t* size, void** context) {
@@ -231,6 +239,7 @@ struct HttpDaemon::Parts {
             *context = exchange;
             return parts.Begin(connection, *exchange);
         }
+        if (exchange->answer) return Send(connection, *exchange->answer);
         if (*size > 0) {
             parts.Take(*exchange, {data, *size});
             *size = 0;
@@ -285,16 +294,23 @@ struct HttpDaemon::Parts {
         return Dispatch(connection, exchange, watch);
     }
 
-    /// Answers on this thread, which serves other connections again once the answer is queued.
+    /// Hands the request to a worker, which resumes the connection once the answer is there. A connection stays on
+    /// the network thread that took it in, so an answer given here would hold up every other connection of this
+    /// thread, and a save holds its thread until its commit is on disk.
     MHD_Result Dispatch(MHD_Connection* connection, Exchange& exchange, Watch& watch) {
         SetPhase(watch, Phase::Answering);
         {
-            const std::scoped_lock lock(stopMutex);
-            if (isStopping) return Refuse(connection, 503, "The server is stopping");
-            exchange.isCounted = true;
-            ++answering;
+            const std::scoped_lock lock(jobMutex);
+            if (!isStopping) {
+                MHD_suspend_connection(connection);
+                exchange.isDispatched = true;
+                ++answering;
+                jobs.push_back({connection, &exchange});
+                jobAdded.notify_one();
+                return MHD_YES;
+            }
         }
-        return Send(connection, Answer(exchange.request));
+        return Refuse(connection, 503, "The server is stopping");
     }
 
     MHD_Result Refuse(MHD_Connection* connection, int status, const std::string& reason) const {
@@ -329,8 +345,8 @@ struct HttpDaemon::Parts {
         const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(*context));
         *context = nullptr;
         auto& parts = *static_cast<Parts*>(self);
-        if (ended && ended->isCounted) {
-            const std::scoped_lock lock(parts.stopMutex);
+        if (ended && ended->isDispatched) {
+            const std::scoped_lock lock(parts.jobMutex);
             if (--parts.answering == 0) parts.answered.notify_all();
         }
         // The next request on a connection that is kept alive has its own time for its headers.
@@ -403,6 +419,28 @@ struct HttpDaemon::Parts {
         return false;
     }
 
+    // The workers.
+
+    struct Job {
+        MHD_Connection* connection;
+        Exchange* exchange;
+    };
+
+    void Work() {
+        for (;;) {
+            Job job{};
+            {
+                std::unique_lock lock(jobMutex);
+                jobAdded.wait(lock, [&] { return isStopping || !jobs.empty(); });
+                if (jobs.empty()) return;
+                job = jobs.front();
+                jobs.pop_front();
+            }
+            job.exchange->answer = Answer(job.exchange->request);
+            MHD_resume_connection(job.connection);
+        }
+    }
+
     HttpResponse Answer(const HttpRequest& request) const {
         try {
             return handlers.answer(request);
@@ -410,6 +448,15 @@ struct HttpDaemon::Parts {
             fmt::print(stderr, "[Server] {}\n", failure.what());
             return handlers.refuse(500, "Internal error");
         }
+    }
+
+    void StopWorkers() {
+        {
+            const std::scoped_lock lock(jobMutex);
+            isStopping = true;
+        }
+        jobAdded.notify_all();
+        workers.clear();
     }
 
     const Handlers handlers;
@@ -423,10 +470,13 @@ struct HttpDaemon::Parts {
     std::unordered_map<Watch*, std::unique_ptr<Watch>> watches;
     std::map<std::string, unsigned> fromAddress;
 
-    std::mutex stopMutex;
+    std::mutex jobMutex;
+    std::condition_variable jobAdded;
+    std::deque<Job> jobs;
     bool isStopping = false;
-    int answering = 0;  ///< Requests being answered, or whose answers have not yet been sent.
+    int answering = 0;  ///< Requests given to a worker whose answers have not yet been sent.
     std::condition_variable answered;
+    std::vector<std::jthread> workers;
 
     std::jthread deadlines;  ///< Last, so that it stops first.
 };

@@ -23,13 +23,14 @@ struct HttpResponse {
     std::filesystem::path file;  ///< When set, the file is sent whole in place of the body.
 };
 
-/// An HTTP/1.1 server in which a connection holds a worker only while its request is being answered. Each worker
-/// waits on many connections at once and takes up a request only once it has arrived whole, so slow and idle clients
-/// cost a socket and a little memory, and the limits below bound both.
+/// An HTTP/1.1 server in which a connection holds a worker only while its request is being answered. Until a request
+/// has arrived whole, its connection waits on one of a few network threads, so slow and idle clients cost a socket and
+/// a little memory, and the limits below bound both.
 class HttpDaemon {
 public:
     struct Limits {
-        int workers = 16;             ///< Threads that read, write and answer. Saves wait on theirs for their commit.
+        int workers = 16;             ///< Threads that answer requests. Saves wait there for their commit.
+        int networkThreads = 2;       ///< Threads that read and write every connection, and never wait on an answer.
         unsigned connections = 1000;  ///< In all. Fewer when the process may not open that many files.
         unsigned connectionsPerAddress = 64;
         /// Beyond the limits above, a connection that sends a request is answered 503; beyond twice them, it is
@@ -45,7 +46,7 @@ public:
     struct Handlers {
         /// Whether a request's body is read. Any other request is answered as soon as its headers are in.
         std::function<bool(const HttpRequest&)> takesBody;
-        /// Runs on a worker, which waits on nothing else meanwhile. What it throws is answered 500.
+        /// Runs on a worker. What it throws is answered 500.
         std::function<HttpResponse(const HttpRequest&)> answer;
         /// The answer to a request that the daemon turns away: 400, 413, 415, 431, 500 or 503.
         std::function<HttpResponse(int status, const std::string& reason)> refuse;
@@ -55,7 +56,7 @@ public:
     HttpDaemon(const std::string& address, int port, Handlers handlers, const Limits& limits);
     HttpDaemon(const HttpDaemon&) = delete;
     HttpDaemon& operator=(const HttpDaemon&) = delete;
-    /// Finishes the requests that are being answered, then closes every connection.
+    /// Answers the requests that have reached a worker, then closes every connection.
     ~HttpDaemon();
 
     int Port() const;

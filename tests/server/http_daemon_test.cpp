@@ -170,5 +170,34 @@ TEST_F(Daemon, ServesOthersWhileARequestIsBeingAnsweredAndFinishesItWhenStopped)
     close(slow);
 }
 
+// A request must not wait for one that happens to share its network thread: a commit holds its worker for as long
+// as the disk takes.
+TEST_F(Daemon, AnswersEveryConnectionWhileAllWorkersButOneAreHeld) {
+    const int held = HttpDaemon::Limits{}.workers - 1;
+    // Connected in turn, one held and one quick, before any request is sent, so that the two kinds share the
+    // network threads however the connections are spread over them.
+    std::vector<int> heldSockets;
+    std::vector<int> quickSockets;
+    for (int client = 0; client < held; ++client) {
+        heldSockets.push_back(Connect("127.0.9." + std::to_string(2 * client + 1), daemon->Port()));
+        quickSockets.push_back(Connect("127.0.9." + std::to_string(2 * client + 2), daemon->Port()));
+        std::this_thread::sleep_for(5ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    for (const int socket : heldSockets) SendAll(socket, "GET /slow HTTP/1.1\r\nHost: here\r\n\r\n");
+    std::this_thread::sleep_for(100ms);
+    for (const int socket : quickSockets) SendAll(socket, "GET /quick HTTP/1.1\r\nHost: here\r\n\r\n");
+    // Whatever is answered in a second waits to be read.
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(
+        std::ranges::count_if(quickSockets, [](int socket) { return StatusOf(socket, Clock::now() + 100ms) == 200; }),
+        held);
+
+    LetGo();
+    for (const int socket : heldSockets) EXPECT_EQ(StatusOf(socket, Clock::now() + 2s), 200);
+    for (const int socket : heldSockets) close(socket);
+    for (const int socket : quickSockets) close(socket);
+}
+
 }  // namespace
 }  // namespace busline::server
