@@ -54,8 +54,7 @@ std::optional<FileValues> ReadValues(const std::filesystem::path& path) {
 std::string ToText(const SettingsStore::Values& values) {
     json document = json::object();
     for (const auto& [key, value] : values) {
-        // The analyser loses track of the value inside the standard library's visit.
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses the variant's index inside visit.
         std::visit([&](const auto& held) { document[key] = held; }, value);
     }
     return document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';

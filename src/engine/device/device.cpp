@@ -40,7 +40,7 @@ void Device::RequestPermission(std::string permission) {
 }
 
 Operation<> Device::OpenUrl(const std::string& url) {
-    const Operation<> refused;
+    Operation<> refused;
     if (!IsWebAddress(url)) {
         Log::Warning("[Device] Not a web address, so it is not opened: {}", url);
         refused.Fail("not a web address");

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using Journal = std::vector<std::string>;
 
 Routine NoteAfter(Wait wait, Journal* journal, std::string note) {
-    co_await std::move(wait);
+    co_await Wait(std::move(wait));  // Awaited in place, as the game writes its waits: the routine takes it over.
     journal->push_back(note);
 }
 

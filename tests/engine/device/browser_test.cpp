@@ -16,7 +16,9 @@ namespace {
 /// Puts an opener that writes down its arguments and ends with `exitCode` first on the search path.
 class Browser : public testing::Test {
 protected:
-    Browser() : oldPath(std::getenv("PATH")) {}
+    Browser() {
+        if (const char* path = std::getenv("PATH")) oldPath = path;
+    }
     ~Browser() override { setenv("PATH", oldPath.c_str(), 1); }
 
     void InstallOpener(int exitCode) const {

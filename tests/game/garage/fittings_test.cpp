@@ -56,7 +56,10 @@ TEST(Skins, ASkinKeepsAnAlbedoThatItLacksButNeverTheGlow) {
     auto& paint = BusWith<PaintManager>([&](PaintManager& manager) {
         manager.roof.renderers = {AddSurface(manager.Owner())};
         manager.skins.resize(2);
-        manager.skins[0].roof = {SourceOf(roof), SourceOf(NewTexture()), SourceOf(NewTexture())};
+        auto& maps = manager.skins[0].roof;
+        maps.albedo = SourceOf(roof);
+        maps.emission = SourceOf(NewTexture());
+        maps.metallic = SourceOf(NewTexture());
         manager.skins[0].useEmission = manager.skins[0].useMetallic = true;
     });
     const Material& material = paint.roof.renderers[0]->MaterialInstance();

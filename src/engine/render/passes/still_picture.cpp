@@ -1,6 +1,7 @@
 #include "engine/render/passes/still_picture.h"
 
 #include <bit>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/core/find.h"
@@ -30,12 +31,14 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 class Sum {
 public:
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     Sum& Add(T value) {
         const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(T)>>(value);
         for (const unsigned char byte : bytes) total = (total ^ byte) * 0x100000001b3ull;
         return *this;
     }
+    /// Objects are told apart by their addresses.
+    Sum& Add(const void* address) { return Add(std::bit_cast<std::uintptr_t>(address)); }
     Sum& Add(std::string_view text) {
         for (const char c : text) Add(c);
         return Add(text.size());

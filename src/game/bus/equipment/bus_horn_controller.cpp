@@ -57,7 +57,9 @@ Routine BusHornController::HoldDetect() {
 }
 
 void BusHornController::StopHorn() {
-    if (presses == 0 || --presses > 0) return;
+    if (presses == 0) return;
+    --presses;
+    if (presses > 0) return;
     holdRoutine.Stop();
     if (std::exchange(isHolding, false)) return hornSource->Stop();
     if (!hornSource->IsPlaying()) PlayTap();
