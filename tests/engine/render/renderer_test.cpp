@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/text/glyph_atlas.h"
 #include "support/screenshot.h"
 #include "support/test_engine.h"
 
@@ -200,6 +201,28 @@ TEST_F(Picture, TheOverlayShowsACamerasTextureInsideItsRoundedClip) {
     EXPECT_EQ(At(16, 48), Pack(kGreen));
     EXPECT_EQ(At(1, 62), Pack(kBlack));
     EXPECT_EQ(At(16, 16), Pack(kBlack));
+}
+
+TEST_F(Picture, FlatColourDrawnFromAPageOfGlyphsIsTheColourItself) {
+    Floor(Plain(kGreen));
+    TexturePtr page;
+    for (uint32_t glyph = 1; !page && glyph < 100; ++glyph)
+        page = Engine::Get<GlyphAtlas>().Find(Typeface::Icons(), glyph, 24, 0, 0).texture;
+    ASSERT_NE(page, nullptr);
+    FillOverlay.Add(&camera, [&](Overlay& overlay) {
+        const Color32 paint = Pack(Color{0.8f, 0.3f, 0.6f, 0.5f});
+        for (const float left : {0.0f, 32.0f}) {
+            const auto first = static_cast<uint32_t>(overlay.vertices.size());
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 64}, Vec2{32, 64}, Vec2{32, 0}}) {
+                overlay.vertices.push_back({corner + Vec2{left, 0}, GlyphAtlas::WhiteUv(), paint});
+            }
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
+        }
+        overlay.batches = {{nullptr, std::nullopt, 0, 6}, {page, std::nullopt, 6, 6}};
+    });
+    const Bitmap shown = TakeScreenshot();
+    EXPECT_NE(shown.At(16, 32), Pack(kGreen));
+    EXPECT_EQ(shown.At(16, 32), shown.At(48, 32));
 }
 
 /// Squares of the interface over a red floor, which a test moves and paints.
