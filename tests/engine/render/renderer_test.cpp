@@ -244,8 +244,12 @@ protected:
                     overlay.vertices.push_back({point, {0, 0}, Pack(square.color)});
                 }
                 for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
-                overlay.batches.push_back(
-                    {texture, std::nullopt, static_cast<uint32_t>(overlay.indices.size() - 6), 6});
+                if (isOneBatch && !overlay.batches.empty()) {
+                    overlay.batches.back().indexCount += 6;
+                } else {
+                    overlay.batches.push_back(
+                        {texture, std::nullopt, static_cast<uint32_t>(overlay.indices.size() - 6), 6});
+                }
             }
         });
         window.isDrawing = true;
@@ -263,6 +267,7 @@ protected:
 
     std::vector<Square> squares{{{8, 8}, kGreen}, {{40, 40}, kGreen.WithAlpha(0.5f)}};
     TexturePtr texture;
+    bool isOneBatch = false;
 };
 
 TEST_F(StillWorld, ShowsNoFrameWhileNothingMovesAndOneForEachChange) {
@@ -299,6 +304,19 @@ TEST_F(StillWorld, RedrawsWhatChangedOverTheWorldAndNotOverItself) {
     EXPECT_EQ(Under(44, 44), halfGreen);
     EXPECT_EQ(Under(36, 36), Pack(kRed));
     EXPECT_EQ(Under(10, 10), Pack(kGreen));
+}
+
+TEST_F(StillWorld, AChangeRedrawsOnlyTheTrianglesOfTheInterfaceThatReachIt) {
+    isOneBatch = true;
+    engine.Step(2);
+    const Color32 halfGreen = Under(44, 44);
+    squares[0].corner = {10, 8};
+    EXPECT_EQ(FramesShownBy(1), 1);
+    // The world put back under the one square, and the square.
+    EXPECT_EQ(window.Stats().triangles, 2 + 2);
+    EXPECT_EQ(Under(9, 10), Pack(kRed));
+    EXPECT_EQ(Under(24, 10), Pack(kGreen));
+    EXPECT_EQ(Under(44, 44), halfGreen);
 }
 
 TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawn) {
