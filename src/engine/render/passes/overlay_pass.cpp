@@ -61,13 +61,21 @@ void DrawBatches(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<con
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    // A software rasteriser checks its whole state again after any change, even to what it already had.
+    std::vector<const gl::Program*> sized;
+    const Texture* bound = nullptr;
     for (size_t b = 0; b < overlay.batches.size(); ++b) {
         const Overlay::Batch& batch = overlay.batches[b];
         const gl::Program& program = gpu.Use({.source = gl::Source::Overlay,
                                               .isTextured = batch.texture != nullptr,
                                               .isCutout = batch.clip && batch.clip->cornerRadius > 0});
-        program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
-        if (batch.texture) gpu.Bind(batch.texture, gl::Unit::Main);
+        if (std::ranges::find(sized, &program) == sized.end()) {
+            program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
+            sized.push_back(&program);
+        }
+        if (batch.texture && std::exchange(bound, batch.texture.get()) != batch.texture.get()) {
+            gpu.Bind(batch.texture, gl::Unit::Main);
+        }
         gpu.Count(static_cast<int>(batch.indexCount / 3));
         const std::optional<Rect> area = areaOf.empty() ? std::nullopt : std::optional{areaOf[b]};
         gl::Switch(GL_SCISSOR_TEST, batch.clip || area);
