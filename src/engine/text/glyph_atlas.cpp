@@ -8,6 +8,9 @@ constexpr int kMostPages = 4;
 constexpr int kGutter = 1;   ///< Clear pixels around each glyph, for filtering to fade into.
 constexpr float kSteps = 2;  ///< Sizes and spreads to a pixel.
 constexpr float kLargestSpread = 32;
+/// Pixels on a side of the white patch in the top left corner of a page: sampled in its middle, filtering finds only
+/// white. A clear pixel parts it from the glyphs, whose edges are filtered too.
+constexpr int kWhiteSide = 4;
 
 }  // namespace
 
@@ -23,6 +26,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, uint32_t index, 
     return entries[key] = std::move(entry);
 }
 
+Vec2 GlyphAtlas::WhiteUv() { return Vec2{kWhiteSide / 2.0f, kPageSide - kWhiteSide / 2.0f} / float{kPageSide}; }
+
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
     const IVec2 size = image.size + 2 * kGutter;
     if (image.coverage.empty() || size.x > kPageSide || size.y > kPageSide) return {};
@@ -30,10 +35,18 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
     if (cursor.x + size.x > kPageSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
     if (!page || cursor.y + size.y > kPageSide) {
         // What is being drawn from the old pages keeps them until it is done.
-        if (pageCount++ % kMostPages == 0) entries.clear();
-        page = MakeTexture(Bitmap(kPageSide, kPageSide, Grey(1, 0)), {.wrap = Wrap::Clamp, .mipmaps = false});
-        cursor = {0, 0};
-        shelfHeight = 0;
+        if (pageCount++ % kMostPages == 0) {
+            entries.clear();
+            pages.clear();
+        }
+        Bitmap pixels(kPageSide, kPageSide, Grey(1, 0));
+        for (int y = 0; y < kWhiteSide; ++y) {
+            for (int x = 0; x < kWhiteSide; ++x) pixels.At(x, y) = {255, 255, 255, 255};
+        }
+        page = MakeTexture(std::move(pixels), {.wrap = Wrap::Clamp, .mipmaps = false});
+        pages.push_back(page.get());
+        cursor = {kWhiteSide + 1, 0};
+        shelfHeight = kWhiteSide + 1;
     }
 
     Bitmap& pixels = page->Edit();

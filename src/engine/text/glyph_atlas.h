@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -24,12 +25,18 @@ public:
 
     /// `shift` counts up to `kShifts`. The entry is valid until the next call.
     const Entry& Find(const Typeface& face, uint32_t index, float pixelSize, int shift, float spread);
+    /// Whether the texture is one of the pages that the glyphs found lately lie on.
+    bool IsPage(const Texture* texture) const { return std::ranges::find(pages, texture) != pages.end(); }
+    /// Every page holds a patch of opaque white here, so that flat colour can be drawn along with the text in one
+    /// batch.
+    static Vec2 WhiteUv();
 
 private:
     Entry Pack(const GlyphImage& image);
 
     std::map<std::tuple<const Typeface*, uint32_t, int, int, int>, Entry> entries;
     TexturePtr page;
+    std::vector<const Texture*> pages;  ///< Since the entries were last cleared.
     int pageCount = 0;
     IVec2 cursor{0};
     int shelfHeight = 0;

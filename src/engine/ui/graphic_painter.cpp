@@ -1,6 +1,7 @@
 #include "engine/ui/graphic_painter.h"
 
 #include "engine/device/screen.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 
@@ -18,6 +19,20 @@ OverlayClip Narrowed(const std::optional<OverlayClip>& outer, Rect rect, float r
     const Rect both = outer ? Overlap(outer->rect, rect) : rect;
     if (outer && both == outer->rect) return *outer;
     return {both, std::min({radius, both.Size().x / 2, both.Size().y / 2})};
+}
+
+/// Whether anything inside `bounds` lies where the clip would cut or fade it: whole pixels of room are left, as the
+/// scissor rounds its edges.
+bool Cuts(const std::optional<OverlayClip>& clip, Rect bounds) {
+    if (!clip) return false;
+    const float radius = std::min({clip->cornerRadius, clip->rect.Size().x / 2, clip->rect.Size().y / 2});
+    // Below half a pixel of radius, the fade of the corners reaches all of the inside.
+    if (radius > 0 && radius < 0.5f) return true;
+    const auto holds = [&](Vec2 inset) {
+        return glm::all(glm::greaterThanEqual(bounds.min, clip->rect.min + inset)) &&
+               glm::all(glm::lessThanEqual(bounds.max, clip->rect.max - inset));
+    };
+    return !holds({1, radius + 1}) && !holds({radius + 1, 1});
 }
 
 }  // namespace
@@ -78,12 +93,33 @@ void GraphicPainter::Append(const UiMesh& mesh, Color color, const auto& toPixel
     }
     if (IsOutOfSight(bounds)) return overlay.vertices.resize(firstVertex);
 
-    auto& batches = overlay.batches;
-    if (batches.empty() || batches.back().texture != mesh.texture || batches.back().clip != current.clip) {
-        batches.push_back({mesh.texture, current.clip, static_cast<uint32_t>(overlay.indices.size())});
+    const std::optional<OverlayClip> clip = Cuts(current.clip, bounds) ? current.clip : std::nullopt;
+    if (!JoinsLastBatch(mesh.texture, clip, firstVertex)) {
+        overlay.batches.push_back({mesh.texture, clip, static_cast<uint32_t>(overlay.indices.size())});
     }
     for (const uint32_t index : mesh.indices) overlay.indices.push_back(firstVertex + index);
-    batches.back().indexCount += mesh.indices.size();
+    overlay.batches.back().indexCount += mesh.indices.size();
+}
+
+bool GraphicPainter::JoinsLastBatch(const TexturePtr& texture, const std::optional<OverlayClip>& clip,
+                                    uint32_t firstVertex) {
+    if (overlay.batches.empty()) return false;
+    Overlay::Batch& last = overlay.batches.back();
+    if (last.clip != clip) return false;
+    if (last.texture == texture) return true;
+    // Flat colour is drawn from the white on a page of glyphs, so that a panel and its text take one draw.
+    const auto& atlas = Engine::Get<GlyphAtlas>();
+    const auto paintWhite = [&](uint32_t vertex) { overlay.vertices[vertex].uv = GlyphAtlas::WhiteUv(); };
+    if (!texture && atlas.IsPage(last.texture.get())) {
+        for (uint32_t vertex = firstVertex; vertex < overlay.vertices.size(); ++vertex) paintWhite(vertex);
+        return true;
+    }
+    if (!last.texture && atlas.IsPage(texture.get())) {
+        for (uint32_t i = last.firstIndex; i < last.firstIndex + last.indexCount; ++i) paintWhite(overlay.indices[i]);
+        last.texture = texture;
+        return true;
+    }
+    return false;
 }
 
 void GraphicPainter::Add(const UiMesh& mesh, Color color, Vec2 offset) {

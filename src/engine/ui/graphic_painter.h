@@ -48,6 +48,8 @@ private:
     void PaintGraphic(Graphic& graphic, const Inherited& inherited);
     bool IsOutOfSight(Rect pixels) const;
     void Append(const UiMesh& mesh, Color color, const auto& toPixel);
+    /// Whether the triangles from `firstVertex` on can be drawn with the last batch; if so, it is made ready for them.
+    bool JoinsLastBatch(const TexturePtr& texture, const std::optional<OverlayClip>& clip, uint32_t firstVertex);
 
     Overlay& overlay;
     UiMesh scratch;

@@ -45,6 +45,7 @@ void LocalizationManager::OnCreate() {
     Scenes::Loaded.Add(this, [this](Scene& scene, LoadMode) {
         if (scene.Name() != kMenuScene) return;
         isPanelFound = false;
+        KnowNamedPanels();
         Start(DelayedPanelSearch());
     });
     Engine::Current().Paused.Add(this, [](bool isPaused) {
@@ -53,7 +54,7 @@ void LocalizationManager::OnCreate() {
 }
 
 void LocalizationManager::OnFrame() {
-    if (!isPanelFound && Scenes::Active().Name() == kMenuScene) FindAndAssignLanguagePanel();
+    if (!isPanelFound && Scenes::Active().Name() == kMenuScene) AssignLanguagePanel();
 }
 
 void LocalizationManager::InitializeLocalization() {
@@ -92,8 +93,25 @@ void LocalizationManager::LanguePannelOn() {
 }
 
 void LocalizationManager::FindAndAssignLanguagePanel() {
+    KnowNamedPanels();
+    AssignLanguagePanel();
+}
+
+void LocalizationManager::KnowNamedPanels() {
+    namedPanels.clear();
+    for (SceneObject* object : AllObjects(Inactive::Include)) {
+        if (object->Name() == kPanelName) namedPanels.emplace_back(object);
+    }
+}
+
+void LocalizationManager::AssignLanguagePanel() {
+    // Tags are indexed, so only the search by name is narrowed to what the last full search knew.
     SceneObject* panel = FindWithTag(kPanelName);
-    if (!panel) panel = FindNamed(kPanelName);
+    if (!panel) {
+        const auto shown =
+            std::ranges::find_if(namedPanels, [](SceneObject* named) { return named && named->IsActive(); });
+        if (shown != namedPanels.end()) panel = *shown;
+    }
     if (!panel) return;
     LanguePannel = panel;
     isPanelFound = true;

@@ -47,6 +47,9 @@ private:
     void InitializeLocalization();
     void LoadLanguageFiles(const std::string& language);
     void FindAndAssignLanguagePanel();
+    void KnowNamedPanels();
+    /// Searches as `FindAndAssignLanguagePanel` does, by name only among the panels that are known.
+    void AssignLanguagePanel();
     Routine DelayedPanelSearch();
     Routine UpdateAllLocalizersCoroutine();
 
@@ -54,6 +57,9 @@ private:
     std::string currentLanguage = kEnglish;
     bool isInitialized = false;
     bool isPanelFound = false;
+    /// Every object named as the panel, shown or hidden, when the objects were last searched: the menu looks for its
+    /// hidden panel on every frame, and a search of all objects by name is a good part of an idle menu's frame.
+    std::vector<Ref<SceneObject>> namedPanels;
 };
 
 /// The text in the current language; in English while there is no manager.

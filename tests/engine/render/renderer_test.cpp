@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/text/glyph_atlas.h"
 #include "support/screenshot.h"
 #include "support/test_engine.h"
 
@@ -202,6 +203,28 @@ TEST_F(Picture, TheOverlayShowsACamerasTextureInsideItsRoundedClip) {
     EXPECT_EQ(At(16, 16), Pack(kBlack));
 }
 
+TEST_F(Picture, FlatColourDrawnFromAPageOfGlyphsIsTheColourItself) {
+    Floor(Plain(kGreen));
+    TexturePtr page;
+    for (uint32_t glyph = 1; !page && glyph < 100; ++glyph)
+        page = Engine::Get<GlyphAtlas>().Find(Typeface::Icons(), glyph, 24, 0, 0).texture;
+    ASSERT_NE(page, nullptr);
+    FillOverlay.Add(&camera, [&](Overlay& overlay) {
+        const Color32 paint = Pack(Color{0.8f, 0.3f, 0.6f, 0.5f});
+        for (const float left : {0.0f, 32.0f}) {
+            const auto first = static_cast<uint32_t>(overlay.vertices.size());
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 64}, Vec2{32, 64}, Vec2{32, 0}}) {
+                overlay.vertices.push_back({corner + Vec2{left, 0}, GlyphAtlas::WhiteUv(), paint});
+            }
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
+        }
+        overlay.batches = {{nullptr, std::nullopt, 0, 6}, {page, std::nullopt, 6, 6}};
+    });
+    const Bitmap shown = TakeScreenshot();
+    EXPECT_NE(shown.At(16, 32), Pack(kGreen));
+    EXPECT_EQ(shown.At(16, 32), shown.At(48, 32));
+}
+
 /// Squares of the interface over a red floor, which a test moves and paints.
 class StillWorld : public Picture {
 protected:
@@ -221,8 +244,12 @@ protected:
                     overlay.vertices.push_back({point, {0, 0}, Pack(square.color)});
                 }
                 for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
-                overlay.batches.push_back(
-                    {texture, std::nullopt, static_cast<uint32_t>(overlay.indices.size() - 6), 6});
+                if (isOneBatch && !overlay.batches.empty()) {
+                    overlay.batches.back().indexCount += 6;
+                } else {
+                    overlay.batches.push_back(
+                        {texture, std::nullopt, static_cast<uint32_t>(overlay.indices.size() - 6), 6});
+                }
             }
         });
         window.isDrawing = true;
@@ -240,6 +267,7 @@ protected:
 
     std::vector<Square> squares{{{8, 8}, kGreen}, {{40, 40}, kGreen.WithAlpha(0.5f)}};
     TexturePtr texture;
+    bool isOneBatch = false;
 };
 
 TEST_F(StillWorld, ShowsNoFrameWhileNothingMovesAndOneForEachChange) {
@@ -276,6 +304,19 @@ TEST_F(StillWorld, RedrawsWhatChangedOverTheWorldAndNotOverItself) {
     EXPECT_EQ(Under(44, 44), halfGreen);
     EXPECT_EQ(Under(36, 36), Pack(kRed));
     EXPECT_EQ(Under(10, 10), Pack(kGreen));
+}
+
+TEST_F(StillWorld, AChangeRedrawsOnlyTheTrianglesOfTheInterfaceThatReachIt) {
+    isOneBatch = true;
+    engine.Step(2);
+    const Color32 halfGreen = Under(44, 44);
+    squares[0].corner = {10, 8};
+    EXPECT_EQ(FramesShownBy(1), 1);
+    // The world put back under the one square, and the square.
+    EXPECT_EQ(window.Stats().triangles, 2 + 2);
+    EXPECT_EQ(Under(9, 10), Pack(kRed));
+    EXPECT_EQ(Under(24, 10), Pack(kGreen));
+    EXPECT_EQ(Under(44, 44), halfGreen);
 }
 
 TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawn) {

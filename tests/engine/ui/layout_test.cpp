@@ -1,4 +1,5 @@
 #include "engine/render/overlay.h"
+#include "engine/text/glyph_atlas.h"
 #include "ui_fixture.h"
 
 namespace busline {
@@ -118,6 +119,49 @@ TEST_F(Drawing, TextDefectsAreFound) {
     using testing::EndsWith;
     EXPECT_THAT(TextDefects(), ElementsAre(EndsWith("no translation"), EndsWith("a glyph"), EndsWith("cut short"),
                                            EndsWith("the screen"), EndsWith("no icon")));
+}
+
+TEST_F(Drawing, FlatShapesAreDrawnWithTheTextOnThemAndOnlyAPictureSplitsThem) {
+    ui::Shape(canvas, ui::kBlue, {600, 200});
+    ui::Body(canvas, ui::Literal("Fare"));
+    ui::Shape(canvas, ui::kRed, {40, 40});
+    const Overlay together = Draw();
+    ASSERT_EQ(together.batches.size(), 1U);
+    EXPECT_TRUE(Engine::Get<GlyphAtlas>().IsPage(together.batches[0].texture.get()));
+    // The shapes before and after the text sample the page's white.
+    EXPECT_EQ(together.vertices.front().uv, GlyphAtlas::WhiteUv());
+    EXPECT_EQ(together.vertices.back().uv, GlyphAtlas::WhiteUv());
+
+    ui::Picture(canvas, MakeSprite(Bitmap(4, 4)), {40, 40});
+    ui::Shape(canvas, ui::kRed, {40, 40});
+    const Overlay split = Draw();
+    ASSERT_EQ(split.batches.size(), 3U);
+    EXPECT_EQ(split.batches[2].texture, nullptr);
+}
+
+TEST_F(Drawing, AMaskClipsOnlyWhatReachesWhereItCuts) {
+    auto window = ui::Node(canvas, "Window").Size(400, 200);
+    Mask& mask = window.Add<Mask>();
+    auto square = ui::Shape(window, kWhite, {40, 40});
+    struct Case {
+        Vec2 offset;  ///< Of the square's centre from the window's.
+        float cornerRadius;
+        bool isClipped;
+    };
+    for (const auto& [offset, cornerRadius, isClipped] : {
+             Case{{0, 0}, 0, false},
+             {{170, 70}, 0, false},
+             {{190, 0}, 0, true},
+             {{170, 0}, 24, false},
+             {{178, 78}, 24, true},
+             {{0, 0}, 0.25f, true},
+         }) {
+        mask.cornerRadius = cornerRadius;
+        square.At(ui::kCenter, offset);
+        const Overlay overlay = Draw();
+        ASSERT_EQ(overlay.batches.size(), 1U);
+        EXPECT_EQ(overlay.batches[0].clip.has_value(), isClipped) << fmt::format("{}", Vec3{offset, cornerRadius});
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/find.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "game/menus/menu_manager.h"
@@ -86,6 +87,24 @@ TEST(Localization, TheFirstChoiceClosesTheMenusLanguagePanel) {
     EXPECT_TRUE(IsShown("සිංහල"));
     game.Run(0.25f);
     EXPECT_FALSE(IsShown("සිංහල"));
+}
+
+TEST(Localization, TheMenusHiddenLanguagePanelIsTakenUpOnTheFrameItShows) {
+    TestEngine game;
+    auto& manager = game.Spawn<LocalizationManager>();
+    Scenes::SetBuildList({{"Menu2", SceneBuilder([](Scene& scene) {
+                               ui::Node(ui::Canvas(scene, "Canvas"), "LanguagePanel").Hidden();
+                           })}});
+    Scenes::Load("Menu2");
+    game.Run(1);
+    SceneObject* panel = FindNamed("LanguagePanel", Inactive::Include);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(manager.LanguePannel.Get(), nullptr);
+    panel->SetActive(true);
+    game.Step();
+    EXPECT_EQ(manager.LanguePannel.Get(), panel);
+    manager.LanguagePanelOff();
+    EXPECT_FALSE(panel->IsActiveSelf());
 }
 
 TEST(Localization, TheToggleRestsBetweenChangesEvenInAPause) {

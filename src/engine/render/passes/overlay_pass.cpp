@@ -14,13 +14,37 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-Rect Extent(const Overlay& overlay, const Overlay::Batch& batch) {
+Rect Extent(const Overlay& overlay, uint32_t firstIndex, uint32_t indexCount) {
     Rect extent{Vec2{kFloatMax}, Vec2{-kFloatMax}};
-    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+    for (uint32_t i = firstIndex; i < firstIndex + indexCount; ++i) {
         const Vec2 point = overlay.vertices[overlay.indices[i]].position;
         extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
     }
     return extent;
+}
+
+/// The triangles of each batch that reach into each area, batch by batch as they were, each with its area. The areas
+/// do not overlap, so the order among them does not matter.
+std::pair<Overlay, std::vector<Rect>> PickedFor(const Overlay& overlay, std::span<const Rect> areas) {
+    std::pair<Overlay, std::vector<Rect>> picked;
+    auto& [triangles, areaOf] = picked;
+    triangles.vertices = overlay.vertices;
+    for (const Overlay::Batch& batch : overlay.batches) {
+        const Rect extent = Extent(overlay, batch.firstIndex, batch.indexCount);
+        for (const Rect& area : areas) {
+            if (!Overlaps(extent, area)) continue;
+            const auto first = static_cast<uint32_t>(triangles.indices.size());
+            for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+                if (!Overlaps(Extent(overlay, i, 3), area)) continue;
+                triangles.indices.insert(triangles.indices.end(), &overlay.indices[i], &overlay.indices[i] + 3);
+            }
+            const auto count = static_cast<uint32_t>(triangles.indices.size()) - first;
+            if (count == 0) continue;
+            triangles.batches.push_back({batch.texture, batch.clip, first, count});
+            areaOf.push_back(area);
+        }
+    }
+    return picked;
 }
 
 void Clip(const gl::Program& program, const OverlayClip& clip, IVec2 size, const std::optional<Rect>& area) {
@@ -30,43 +54,49 @@ void Clip(const gl::Program& program, const OverlayClip& clip, IVec2 size, const
     program.Set(gl::Uniform::Clip, std::array{Vec4{clip.rect.Center(), half - radius}, Vec4{radius}});
 }
 
-}  // namespace
-
-void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areas) {
+/// Each batch inside its own area, if there are areas.
+void DrawBatches(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areaOf) {
     if (overlay.indices.empty()) return;
     const gl::Geometry geometry(overlay);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    std::vector<Rect> touched;
-    for (const Overlay::Batch& batch : overlay.batches) {
-        // Triangles outside the scissor still cost a software rasteriser their vertices and their binning.
-        touched.clear();
-        if (!areas.empty()) {
-            const Rect extent = Extent(overlay, batch);
-            std::ranges::copy_if(areas, std::back_inserter(touched),
-                                 [&](const Rect& area) { return Overlaps(extent, area); });
-            if (touched.empty()) continue;
-        }
+    // A software rasteriser checks its whole state again after any change, even to what it already had.
+    std::vector<const gl::Program*> sized;
+    const Texture* bound = nullptr;
+    for (size_t b = 0; b < overlay.batches.size(); ++b) {
+        const Overlay::Batch& batch = overlay.batches[b];
         const gl::Program& program = gpu.Use({.source = gl::Source::Overlay,
                                               .isTextured = batch.texture != nullptr,
                                               .isCutout = batch.clip && batch.clip->cornerRadius > 0});
-        program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
-        if (batch.texture) gpu.Bind(batch.texture, gl::Unit::Main);
+        if (std::ranges::find(sized, &program) == sized.end()) {
+            program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
+            sized.push_back(&program);
+        }
+        if (batch.texture && std::exchange(bound, batch.texture.get()) != batch.texture.get()) {
+            gpu.Bind(batch.texture, gl::Unit::Main);
+        }
         gpu.Count(static_cast<int>(batch.indexCount / 3));
-        if (areas.empty()) {
-            gl::Switch(GL_SCISSOR_TEST, batch.clip.has_value());
-            if (batch.clip) Clip(program, *batch.clip, size, std::nullopt);
-            geometry.Draw(batch.firstIndex, batch.indexCount);
-            continue;
+        const std::optional<Rect> area = areaOf.empty() ? std::nullopt : std::optional{areaOf[b]};
+        gl::Switch(GL_SCISSOR_TEST, batch.clip || area);
+        if (batch.clip) {
+            Clip(program, *batch.clip, size, area);
+        } else if (area) {
+            Scissor(*area, size);
         }
-        glEnable(GL_SCISSOR_TEST);
-        for (const Rect& area : touched) {
-            batch.clip ? Clip(program, *batch.clip, size, area) : Scissor(area, size);
-            geometry.Draw(batch.firstIndex, batch.indexCount);
-        }
+        geometry.Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areas) {
+    if (overlay.indices.empty()) return;
+    if (areas.empty()) return DrawBatches(gpu, overlay, size, {});
+    // Triangles outside the scissor still cost a software rasteriser their vertices and their binning.
+    const auto [picked, areaOf] = PickedFor(overlay, areas);
+    DrawBatches(gpu, picked, size, areaOf);
 }
 
 }  // namespace busline
