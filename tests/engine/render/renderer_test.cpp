@@ -138,6 +138,31 @@ TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
     EXPECT_TRUE(isShaded(52));
 }
 
+TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+    MeshRenderer& walker = Floor({}, 0.6f, 12);
+    walker.Owner().SetLayer(Layer::People);
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+    const auto isShaded = [](const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; };
+
+    TakeScreenshot();  // The first rehearses every material.
+    // Pixels of the walker's shadow at each step, about five and a half a metre from the middle.
+    int before = 32;
+    for (const auto& [metres, pixel] : {std::pair(1.5f, 40), {3.0f, 49}, {4.5f, 57}, {1.5f, 40}, {0.0f, 32}}) {
+        walker.Owner().SetPosition({metres, 0, 0});
+        const Bitmap picture = TakeScreenshot();
+        EXPECT_TRUE(isShaded(picture, pixel)) << metres;
+        EXPECT_FALSE(isShaded(picture, before)) << metres;
+        EXPECT_TRUE(isShaded(picture, 13)) << metres;
+        before = pixel;
+    }
+}
+
 TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     Floor(Plain(Grey(0.5f)));
     MeshRenderer& slant = Floor(Plain(kRed), 2, 1);
