@@ -193,6 +193,29 @@ TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     EXPECT_GT(middle.r, middle.b);
 }
 
+TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
+    // Two walls of one block, ten metres either side of its middle, which is turned and moved away from the origin.
+    const MeshPtr walls = art::MeshBuilder()
+                              .Quad({-5, -5, 10}, {-5, 5, 10}, {5, 5, 10}, {5, -5, 10})
+                              .Quad({-5, -5, -10}, {-5, 5, -10}, {5, 5, -10}, {5, -5, -10})
+                              .Build();
+    MeshRenderer& block =
+        AddModel(CreateObject("Block"), {{walls, MakeMaterial({.shader = shaders::kUnlit, .isDoubleSided = true})}});
+    block.Owner().SetLayer(Layer::Buildings);
+    block.Owner().SetPosition({100, 0, 0});
+    block.Owner().SetRotation(Euler(0, 90, 0));
+
+    for (const float ahead : {110.0f, 90.0f}) {
+        LookFrom({100, 0, 0}, {ahead, 0, 0});
+        EXPECT_EQ(Middle(), Pack(kWhite)) << ahead;
+        EXPECT_EQ(window.Stats().triangles, 2) << ahead;
+    }
+    // From outside, both lie ahead.
+    LookFrom({70, 0, 0}, {110, 0, 0});
+    EXPECT_EQ(Middle(), Pack(kWhite));
+    EXPECT_EQ(window.Stats().triangles, 4);
+}
+
 TEST_F(Picture, LayersAndDistancesHideThings) {
     MeshRenderer& floor = Floor(Plain(kRed));
     const auto trianglesDrawn = [&] {
