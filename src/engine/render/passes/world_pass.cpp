@@ -151,11 +151,12 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows) {
 
 void WorldPass::DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item) {
     glEnable(GL_DEPTH_TEST);
-    DrawSurface(view, shadows, item);
+    // The driver readies its programs only for a draw that has triangles.
+    DrawSurface(view, shadows, item, true);
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item) {
+void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item, bool isWhole) {
     static const PropertyBlock kNoOverrides;
     Material& material = item.GetMaterial();
     const PropertyBlock& overrides = item.overrides ? *item.overrides : kNoOverrides;
@@ -194,7 +195,7 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
         const gl::Heading heading =
             gpu.SortFor(item.surface->mesh, glm::transpose(glm::mat3{model}) * view.pose.Forward());
         // Much of a block that the camera stands in lies behind it.
-        depths = view.DepthsAlong(gl::DirectionOf(heading), model);
+        if (!isWhole) depths = view.DepthsAlong(gl::DirectionOf(heading), model);
     }
 
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
