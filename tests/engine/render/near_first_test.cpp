@@ -12,10 +12,31 @@ TEST(NearFirst, OrdersWholeFacesByTheirDepthAlongTheHeading) {
         for (const Vec3 offset : {Vec3{0}, kUp, kUp + kRight, kRight}) mesh.vertices.push_back({corner + offset});
         for (const uint32_t index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + index);
     }
-    EXPECT_THAT(NearFirst(mesh, NearestHeading({0.3f, -0.5f, 0.8f})),
+    EXPECT_THAT(NearFirst(mesh, NearestHeading({0.3f, -0.5f, 0.8f})).indices,
                 testing::ElementsAre(4, 5, 6, 4, 6, 7, 0, 1, 2, 0, 2, 3, 8, 9, 10, 8, 10, 11));
-    EXPECT_THAT(NearFirst(mesh, NearestHeading({-1, 0, 0.2f})),
+    EXPECT_THAT(NearFirst(mesh, NearestHeading({-1, 0, 0.2f})).indices,
                 testing::ElementsAre(4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11, 0, 1, 2, 0, 2, 3));
+}
+
+TEST(NearFirst, LeavesOutTheRunsThatLieWhollyNearerOrDeeper) {
+    // Faces two metres deep along the heading, from depth 1, 5 and 9, each a run of two triangles.
+    MeshData mesh;
+    for (const float near : {5.0f, 1.0f, 9.0f}) {
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (const Vec3 offset : {Vec3{0}, kUp, kUp + 2.0f * kForward, 2.0f * kForward}) {
+            mesh.vertices.push_back({Vec3{0, 0, near} + offset});
+        }
+        for (const uint32_t index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + index);
+    }
+    const NearFirstOrder order = NearFirst(mesh, Heading::North);
+    using Range = NearFirstOrder::Range;
+    const std::tuple<float, float, Range> cases[] = {
+        {0, 100, {0, 18}}, {3.5f, 100, {6, 12}}, {6, 8, {6, 6}},    {2, 5, {0, 12}},
+        {-5, 0.5f, {}},    {12, 20, {}},         {11, 11, {12, 6}},
+    };
+    for (const auto& [nearest, deepest, drawn] : cases) {
+        EXPECT_EQ(order.Within(nearest, deepest), drawn) << nearest << " to " << deepest;
+    }
 }
 
 }  // namespace

@@ -139,6 +139,31 @@ TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
     EXPECT_TRUE(isShaded(52));
 }
 
+TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+    MeshRenderer& walker = Floor({}, 0.6f, 12);
+    walker.Owner().SetLayer(Layer::People);
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+    const auto isShaded = [](const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; };
+
+    TakeScreenshot();  // The first rehearses every material.
+    // Pixels of the walker's shadow at each step, about five and a half a metre from the middle.
+    int before = 32;
+    for (const auto& [metres, pixel] : {std::pair(1.5f, 40), {3.0f, 49}, {4.5f, 57}, {1.5f, 40}, {0.0f, 32}}) {
+        walker.Owner().SetPosition({metres, 0, 0});
+        const Bitmap picture = TakeScreenshot();
+        EXPECT_TRUE(isShaded(picture, pixel)) << metres;
+        EXPECT_FALSE(isShaded(picture, before)) << metres;
+        EXPECT_TRUE(isShaded(picture, 13)) << metres;
+        before = pixel;
+    }
+}
+
 TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     Floor(Plain(Grey(0.5f)));
     MeshRenderer& slant = Floor(Plain(kRed), 2, 1);
@@ -167,6 +192,29 @@ TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     const Color32 middle = At(32, 2);
     EXPECT_LT(corner.g + 10, middle.g);
     EXPECT_GT(middle.r, middle.b);
+}
+
+TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
+    // Two walls of one block, ten metres either side of its middle, which is turned and moved away from the origin.
+    const MeshPtr walls = art::MeshBuilder()
+                              .Quad({-5, -5, 10}, {-5, 5, 10}, {5, 5, 10}, {5, -5, 10})
+                              .Quad({-5, -5, -10}, {-5, 5, -10}, {5, 5, -10}, {5, -5, -10})
+                              .Build();
+    MeshRenderer& block =
+        AddModel(CreateObject("Block"), {{walls, MakeMaterial({.shader = shaders::kUnlit, .isDoubleSided = true})}});
+    block.Owner().SetLayer(Layer::Buildings);
+    block.Owner().SetPosition({100, 0, 0});
+    block.Owner().SetRotation(Euler(0, 90, 0));
+
+    for (const float ahead : {110.0f, 90.0f}) {
+        LookFrom({100, 0, 0}, {ahead, 0, 0});
+        EXPECT_EQ(Middle(), Pack(kWhite)) << ahead;
+        EXPECT_EQ(window.Stats().triangles, 2) << ahead;
+    }
+    // From outside, both lie ahead.
+    LookFrom({70, 0, 0}, {110, 0, 0});
+    EXPECT_EQ(Middle(), Pack(kWhite));
+    EXPECT_EQ(window.Stats().triangles, 4);
 }
 
 TEST_F(Picture, LayersAndDistancesHideThings) {

@@ -50,7 +50,19 @@ Geometry::Geometry(const Overlay& overlay) : Geometry(std::as_bytes(std::span(ov
 void Geometry::SortFor(Heading heading, const MeshData& mesh) {
     if (std::exchange(sortedFor, heading) == heading) return;
     glBindVertexArray(layout);
-    UploadIndices(NearFirst(mesh, heading));
+    order = NearFirst(mesh, heading);
+    UploadIndices(order.indices);
+    order.indices = {};
+}
+
+int Geometry::DrawWithin(float nearest, float deepest) const {
+    if (!sortedFor) {
+        Draw();
+        return static_cast<int>(indexCount / 3);
+    }
+    const auto [first, count] = order.Within(nearest, deepest);
+    if (count > 0) Draw(first, count);
+    return static_cast<int>(count / 3);
 }
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t count) const {

@@ -20,6 +20,9 @@ public:
     void SortFor(Heading heading, const MeshData& mesh);
     void Draw() const { Draw(0, indexCount); }
     void Draw(uint32_t firstIndex, uint32_t count) const;
+    /// Leaves out the faces that lie wholly nearer or deeper, along the heading of the last sorting, than the depths
+    /// given. Gives how many triangles it drew.
+    int DrawWithin(float nearest, float deepest) const;
 
 private:
     Geometry(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList);
@@ -29,6 +32,8 @@ private:
     BufferHandle indices;
     uint32_t indexCount;
     std::optional<Heading> sortedFor;
+    /// Without its indices, which are on the card.
+    NearFirstOrder order;
 };
 
 }  // namespace busline::gl

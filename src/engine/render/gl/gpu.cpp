@@ -37,8 +37,14 @@ void Gpu::DrawInto(const TexturePtr& texture) {
     targets.Of(texture, texture->Size(), images.Of(texture, *texture)).Bind();
 }
 
-void Gpu::SortFor(const MeshPtr& mesh, Vec3 direction) {
-    meshes.Of(mesh, mesh->Data()).SortFor(NearestHeading(direction), mesh->Data());
+Heading Gpu::SortFor(const MeshPtr& mesh, Vec3 direction) {
+    const Heading heading = NearestHeading(direction);
+    meshes.Of(mesh, mesh->Data()).SortFor(heading, mesh->Data());
+    return heading;
+}
+
+void Gpu::DrawWithin(const MeshPtr& mesh, float nearest, float deepest) {
+    Count(meshes.Of(mesh, mesh->Data()).DrawWithin(nearest, deepest));
 }
 
 void Gpu::Draw(const MeshPtr& mesh) {

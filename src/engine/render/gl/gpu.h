@@ -71,9 +71,12 @@ public:
     const Program& Use(const Variant& variant);
     void Bind(const TexturePtr& texture, Unit unit, Sampling sampling = {});
     void DrawInto(const TexturePtr& texture);
-    /// Has the mesh drawn front to back for one who looks along `direction`, which is in the mesh's frame.
-    void SortFor(const MeshPtr& mesh, Vec3 direction);
+    /// Has the mesh drawn front to back for one who looks along `direction`, which is in the mesh's frame, and tells
+    /// the heading along which its depths now count.
+    Heading SortFor(const MeshPtr& mesh, Vec3 direction);
     void Draw(const MeshPtr& mesh);
+    /// Draws what of a sorted mesh reaches between the two depths along its heading.
+    void DrawWithin(const MeshPtr& mesh, float nearest, float deepest);
     void Count(int triangles);
     void DropUnused();
     /// Lets go of the textures that the last drawing did without, such as those of a scene that has been left.

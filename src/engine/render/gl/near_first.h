@@ -8,8 +8,32 @@ namespace busline::gl {
 enum class Heading { East, West, North, South };
 
 Heading NearestHeading(Vec3 direction);
+Vec3 DirectionOf(Heading heading);
 
-/// The mesh's indices, ordered so that one who looks that way meets the nearer faces first.
-std::vector<uint32_t> NearFirst(const MeshData& mesh, Heading heading);
+/// A mesh's indices, ordered so that one who looks along a heading meets the nearer faces first, and what it takes to
+/// leave out the faces that lie wholly nearer or deeper than what a view can see.
+struct NearFirstOrder {
+    /// Indices that are drawn: the first and how many.
+    struct Range {
+        uint32_t first = 0;
+        uint32_t count = 0;
+
+        bool operator==(const Range&) const = default;
+    };
+
+    /// Every face that reaches between the two depths along the heading, in metres of the mesh's frame, and perhaps
+    /// a few that do not.
+    Range Within(float nearest, float deepest) const;
+
+    std::vector<uint32_t> indices;
+    /// For each run of faces in order: where its indices start (and at the end, how many there are), the deepest point
+    /// of it and of all runs before it, and the nearest point of it and of all runs after it. Both only grow along the
+    /// order.
+    std::vector<uint32_t> starts;
+    std::vector<float> deepestSoFar;
+    std::vector<float> nearestFrom;
+};
+
+NearFirstOrder NearFirst(const MeshData& mesh, Heading heading);
 
 }  // namespace busline::gl

@@ -62,6 +62,39 @@ void DrawCasters(gl::Gpu& gpu, const Renderers& renderers, const Mat4& sunView) 
     }
 }
 
+/// Texels around a caster's outline, for the rasteriser's rounding.
+constexpr int kAreaMargin = 2;
+/// Beyond this share of the map, one copy of the whole costs less than many of its parts.
+constexpr float kMostCopiedInParts = 0.5f;
+
+TexelArea AreaOf(const MeshRenderer& caster, const Mat4& sunView, IVec2 size) {
+    const Bounds inMap = caster.WorldBounds().Transformed(sunView);
+    const Vec2 scale = Vec2{size} * 0.5f;
+    const IVec2 first = IVec2{glm::floor((Vec2{inMap.min} + 1.0f) * scale)} - kAreaMargin;
+    const IVec2 end = IVec2{glm::ceil((Vec2{inMap.max} + 1.0f) * scale)} + kAreaMargin;
+    return {glm::clamp(first, IVec2{0}, size), glm::clamp(end, IVec2{0}, size)};
+}
+
+/// Joins areas that overlap or touch until none do, so that no texel is copied twice.
+std::vector<TexelArea> Joined(std::vector<TexelArea> areas) {
+    const auto meet = [](const TexelArea& a, const TexelArea& b) {
+        return glm::all(glm::lessThanEqual(a.first, b.end)) && glm::all(glm::lessThanEqual(b.first, a.end));
+    };
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                if (!meet(areas[i], areas[j])) continue;
+                areas[i] = {glm::min(areas[i].first, areas[j].first), glm::max(areas[i].end, areas[j].end)};
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                hasJoined = true;
+                --j;
+            }
+        }
+    }
+    return areas;
+}
+
 void StartDepths(const gl::RenderTarget& target, bool clears) {
     target.Bind();
     glDepthMask(GL_TRUE);
@@ -88,12 +121,38 @@ bool ShadowPass::IsMoving(const MeshRenderer& renderer) {
     return drawing - motion.lastMoved < kDrawingsToSettle;
 }
 
+void ShadowPass::CopyStill(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView, bool isStillNew) {
+    const IVec2 size = still->target.Size();
+    const bool isNew = !withMoving || withMoving->target.Size() != size;
+    if (isNew) withMoving.emplace(size);
+
+    std::vector<TexelArea> drawnOver = movedOver;
+    movedOver.clear();
+    for (const MeshRenderer* caster : moving) {
+        const TexelArea area = AreaOf(*caster, sunView, size);
+        if (glm::all(glm::lessThan(area.first, area.end))) movedOver.push_back(area);
+    }
+    // The copy differs from the still map only where the last moving casters were drawn, and only needs to be ready
+    // where the new ones go.
+    drawnOver.insert(drawnOver.end(), movedOver.begin(), movedOver.end());
+    drawnOver = Joined(std::move(drawnOver));
+    int64_t texels = 0;
+    for (const TexelArea& area : drawnOver) texels += int64_t{area.end.x - area.first.x} * (area.end.y - area.first.y);
+    if (isNew || isStillNew || static_cast<float>(texels) > kMostCopiedInParts * static_cast<float>(size.x * size.y)) {
+        still->target.ResolveInto(withMoving->target, GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    for (const TexelArea& area : drawnOver)
+        still->target.CopyInto(withMoving->target, area.first, area.end, GL_DEPTH_BUFFER_BIT);
+}
+
 SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     const QualitySettings& quality = Quality::Settings();
     const Shadows kind = view.sun ? std::min(quality.shadows, view.sun->shadows) : Shadows::None;
     if (kind == Shadows::None || quality.shadowMapSize <= 0 || quality.shadowDistance <= 0) {
         still.reset();
         withMoving.reset();
+        movedOver.clear();
         stillCasters.clear();
         motions.clear();
         return {};
@@ -125,7 +184,8 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     }
 
     const bool isStale = !still || still->target.Size() != size || stillView != sunView.viewProjection;
-    if (isStale || nowStill != stillCasters) {
+    const bool isStillNew = isStale || nowStill != stillCasters;
+    if (isStillNew) {
         if (!still || still->target.Size() != size) still.emplace(size);
         StartDepths(still->target, true);
         DrawCasters(gpu, nowStill | std::views::transform(&StillCaster::renderer), sunView.viewProjection);
@@ -136,9 +196,9 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     Map* finished = &*still;
     if (moving.empty()) {
         withMoving.reset();
+        movedOver.clear();
     } else {
-        if (!withMoving || withMoving->target.Size() != size) withMoving.emplace(size);
-        still->target.ResolveInto(withMoving->target, GL_DEPTH_BUFFER_BIT);
+        CopyStill(moving, sunView.viewProjection, isStillNew);
         StartDepths(withMoving->target, false);
         DrawCasters(gpu, moving, sunView.viewProjection);
         finished = &*withMoving;

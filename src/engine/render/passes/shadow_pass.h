@@ -17,6 +17,12 @@ struct SunShadows {
     uint8_t taps = 0;  ///< 0 when there are none.
 };
 
+/// Texels of a map, from `first` up to but not including `end`.
+struct TexelArea {
+    IVec2 first;
+    IVec2 end;
+};
+
 /// Draws what the sun sees of the stretch in front of a camera, and leaves it bound to the shadow unit. What stands
 /// still is drawn again only when it or the stretch has moved a good way; what moves is drawn over a copy of it.
 class ShadowPass {
@@ -48,12 +54,16 @@ private:
     };
 
     bool IsMoving(const MeshRenderer& renderer);
+    /// Makes the map with moving casters the still map again, and tells where they will now be drawn over it.
+    void CopyStill(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView, bool isStillNew);
 
     std::optional<Map> still;
     std::optional<Map> withMoving;
     Mat4 stillView{0};
     std::vector<StillCaster> stillCasters;
     std::unordered_map<const MeshRenderer*, Motion> motions;
+    /// Where the last moving casters were drawn over the copy: everywhere else it is the same as the still map.
+    std::vector<TexelArea> movedOver;
     int64_t drawing = 0;
 };
 

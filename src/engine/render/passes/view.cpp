@@ -35,6 +35,22 @@ ViewSpot Describe(const Candidate& candidate, Vec3 eye, float strength) {
              Vec4{light.Owner().Forward() * sharpness, -outer * sharpness}, Vec4{color.r, color.g, color.b, 0}}};
 }
 
+std::array<Vec3, 8> CornersOf(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float sight) {
+    const Mat4 fromClip = glm::inverse(viewProjection);
+    // Depth in the view is never more than distance, so the box cut at the sight's depth holds all within the sight.
+    const float share = camera.isOrthographic ? 1 : std::min(1.0f, sight / camera.farClip);
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 onScreen{i % 2 == 0 ? -1 : 1, i < 2 ? -1 : 1};
+        const Vec4 near = fromClip * Vec4{onScreen, -1, 1};
+        const Vec4 far = fromClip * Vec4{onScreen, 1, 1};
+        corners[i] = Vec3{near} / near.w;
+        const Vec3 deep = Vec3{far} / far.w;
+        corners[4 + i] = camera.isOrthographic ? deep : eye + (deep - eye) * share;
+    }
+    return corners;
+}
+
 std::vector<ViewSpot> ChooseSpots(std::vector<Candidate> candidates, Vec3 eye) {
     std::ranges::sort(candidates, {},
                       [](const Candidate& each) { return std::pair(each.rank, each.light->Owner().Id()); });
@@ -59,6 +75,7 @@ View::View(const Camera& camera)
       frustum(viewProjection),
       detailScale(Quality::Settings().detailDistanceScale),
       sight(HasFog() ? std::min(settings.fogEnd, camera.farClip) : kFloatMax),
+      corners(CornersOf(camera, viewProjection, pose.position, sight)),
       isGraded(!camera.target && Quality::Settings().gradesColors) {
     std::vector<Candidate> candidates;
     for (const Light* light : FindAll<Light>()) {
@@ -86,6 +103,18 @@ std::optional<float> View::DistanceIfShown(const MeshRenderer& renderer) const {
     const bool isShown = distance < sight && scaled >= renderer.minDistance && scaled < renderer.maxDistance &&
                          (layerLimit <= 0 || distance <= layerLimit);
     return isShown ? std::optional(distance) : std::nullopt;
+}
+
+std::pair<float, float> View::DepthsAlong(Vec3 direction, const Mat4& model) const {
+    const Mat4 intoMesh = glm::inverse(model);
+    float nearest = kFloatMax;
+    float deepest = -kFloatMax;
+    for (const Vec3 corner : corners) {
+        const float depth = Dot(Vec3{intoMesh * Vec4{corner, 1}}, direction);
+        nearest = std::min(nearest, depth);
+        deepest = std::max(deepest, depth);
+    }
+    return {nearest, deepest};
 }
 
 float View::HeightAt(Vec3 point) const {

@@ -30,6 +30,9 @@ struct View {
     bool HasFog() const { return settings.fog && camera.drawsFog; }
     /// The height of the view in metres at that point.
     float HeightAt(Vec3 point) const;
+    /// The nearest and deepest that the view reaches along a direction, in the frame of a mesh placed by `model`,
+    /// counting only what is nearer than the sight.
+    std::pair<float, float> DepthsAlong(Vec3 direction, const Mat4& model) const;
 
     const Camera& camera;
     const RenderSettings& settings;
@@ -38,6 +41,8 @@ struct View {
     Frustum frustum;
     float detailScale;
     float sight;  ///< The distance at which the fog is complete, which is never beyond the far plane.
+    /// Of what the camera shows up to the sight: four near, then four deep.
+    std::array<Vec3, 8> corners;
     /// The colours are graded as they are drawn, which only the picture on the screen is.
     bool isGraded;
     const Light* sun = nullptr;

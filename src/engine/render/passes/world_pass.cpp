@@ -151,11 +151,12 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows) {
 
 void WorldPass::DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item) {
     glEnable(GL_DEPTH_TEST);
-    DrawSurface(view, shadows, item);
+    // The driver readies its programs only for a draw that has triangles.
+    DrawSurface(view, shadows, item, true);
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item) {
+void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item, bool isWhole) {
     static const PropertyBlock kNoOverrides;
     Material& material = item.GetMaterial();
     const PropertyBlock& overrides = item.overrides ? *item.overrides : kNoOverrides;
@@ -189,11 +190,17 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
     if (spots.count > 0) program.Set(gl::Uniform::Spots, std::span(spots.uniforms).first(3 * spots.count));
     if (variant.hasEmissionMap) gpu.Bind(emissionMap, gl::Unit::Emission, WorldSampling(*emissionMap));
 
-    if (HidesItself(item)) gpu.SortFor(item.surface->mesh, glm::transpose(glm::mat3{model}) * view.pose.Forward());
+    std::optional<std::pair<float, float>> depths;
+    if (HidesItself(item)) {
+        const gl::Heading heading =
+            gpu.SortFor(item.surface->mesh, glm::transpose(glm::mat3{model}) * view.pose.Forward());
+        // Much of a block that the camera stands in lies behind it.
+        if (!isWhole) depths = view.DepthsAlong(gl::DirectionOf(heading), model);
+    }
 
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
     gl::Switch(GL_CULL_FACE, item.renderer && !material.isDoubleSided);
-    Finish(program, item, kind == Shader::Kind::Error ? kErrorColor : overrides.color.value_or(material.color));
+    Finish(program, item, kind == Shader::Kind::Error ? kErrorColor : overrides.color.value_or(material.color), depths);
 }
 
 void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
@@ -214,7 +221,8 @@ void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
     glDepthRangef(0, 1);
 }
 
-void WorldPass::Finish(const gl::Program& program, const DrawItem& item, Color tint) {
+void WorldPass::Finish(const gl::Program& program, const DrawItem& item, Color tint,
+                       std::optional<std::pair<float, float>> depths) {
     const Material& material = item.GetMaterial();
     gl::Switch(GL_BLEND, IsBlended(material));
     glDepthMask(!IsBlended(material));
@@ -227,7 +235,11 @@ void WorldPass::Finish(const gl::Program& program, const DrawItem& item, Color t
     program.Set(gl::Uniform::Finish,
                 Vec4{material.gloss, material.isDoubleSided ? kTranslucency : 0, material.blend != Blend::Additive, 0});
     if (const TexturePtr& texture = item.MainTexture()) gpu.Bind(texture, gl::Unit::Main, WorldSampling(*texture));
-    gpu.Draw(item.surface->mesh);
+    if (depths) {
+        gpu.DrawWithin(item.surface->mesh, depths->first, depths->second);
+    } else {
+        gpu.Draw(item.surface->mesh);
+    }
 }
 
 }  // namespace busline

@@ -16,10 +16,13 @@ public:
     void DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item);
 
 private:
-    void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item);
+    /// Unless `isWhole`, leaves out what of a block lies wholly outside the view.
+    void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item, bool isWhole = false);
     void DrawSky(const View& view, const MaterialPtr& sky);
     /// What every shader does alike: blending, tint, texture, and the triangles themselves.
-    void Finish(const gl::Program& program, const DrawItem& item, Color tint);
+    /// With `depths`, along the heading that the mesh was last sorted for, only what reaches between them is drawn.
+    void Finish(const gl::Program& program, const DrawItem& item, Color tint,
+                std::optional<std::pair<float, float>> depths = std::nullopt);
 
     gl::Gpu& gpu;
     gl::BufferHandle viewUniforms;
