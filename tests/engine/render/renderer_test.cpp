@@ -373,6 +373,33 @@ TEST_F(Picture, ATexturePaintedOnDemandIsPaintedWhenDrawnAndAgainOnlyOnceTheCard
     EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(Picture, APaintingMadeAheadIsLetGoWhenNoDrawingTakesItAndPaintedAgainWhenShown) {
+    int paintings = 0;
+    const auto painter = [&](Color color) {
+        return [&paintings, color] {
+            ++paintings;
+            return Bitmap(2, 2, color);
+        };
+    };
+    const TexturePtr shown = MakePaintedTexture(Bitmap(2, 2, kRed), {}, painter(kRed));
+    const TexturePtr unseen = MakePaintedTexture(Bitmap(2, 2, kGreen), {}, painter(kGreen));
+    MeshRenderer& near = Floor({.shader = shaders::kUnlit, .texture = shown}, 500, 1);
+    MeshRenderer& far = Floor({.shader = shaders::kUnlit, .texture = unseen});
+    far.Owner().SetActive(false);
+    // Each drawing sees the world from a little higher, so that none is kept as a still picture.
+    for (int drawing = 0; drawing <= 60; ++drawing) {
+        camera.Owner().SetPosition({0, 10 + 0.01f * static_cast<float>(drawing), 0});
+        EXPECT_EQ(Middle(), Pack(kRed));
+    }
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(unseen->Size(), IVec2(2, 2));
+
+    near.Owner().SetActive(false);
+    far.Owner().SetActive(true);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {
     Bitmap bitmap(3, 2, kRed);
     bitmap.At(2, 1) = {1, 2, 3, 4};
