@@ -114,6 +114,12 @@ RenderTarget::RenderTarget(IVec2 size, int samples, GLenum format) : RenderTarge
     Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, std::min(samples, most));
 }
 
+RenderTarget RenderTarget::ColorOnly(IVec2 size, const Image& color) {
+    RenderTarget target(size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    return target;
+}
+
 RenderTarget RenderTarget::DepthOnly(IVec2 size, const Image& depth) {
     RenderTarget target(size);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
