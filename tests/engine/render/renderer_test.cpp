@@ -71,6 +71,19 @@ TEST_F(Picture, EachEditOfATallTextureShowsInItsOwnPlace) {
     }
 }
 
+TEST_F(Picture, ATextureSeenFromAfarShowsTheMeanOfItsTexels) {
+    // Odd sides leave a row and a column out of each smaller level.
+    Bitmap checks(63, 63, kRed);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = y % 2; x < checks.Width(); x += 2) checks.At(x, y) = Pack(kGreen);
+    }
+    Floor({.shader = shaders::kUnlit, .texture = MakeTexture(std::move(checks))}, 0.5f);
+    const Color32 seen = Middle();
+    EXPECT_NEAR(seen.r, 128, 8);
+    EXPECT_NEAR(seen.g, 128, 8);
+    EXPECT_EQ(seen.b, 0);
+}
+
 TEST_F(Picture, DecalsWinOverTheSurfaceTheyLieOnAndMirroredThingsKeepTheirFront) {
     Floor({.shader = shaders::kUnlit, .color = kGreen, .decalLevel = 1}, 3).Owner().SetLocalScale({-1, 1, 1});
     Floor(Plain(kRed));

@@ -1,5 +1,6 @@
 #include "engine/render/gl/image.h"
 
+#include <array>
 #include <bit>
 #include <span>
 
@@ -31,6 +32,38 @@ size_t Fingerprint(std::span<const Color32> pixels) {
 Color32 Premultiplied(Color32 pixel) {
     const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 255) >> 8); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// The picture bottom row first and premultiplied, as the card holds it.
+std::vector<Color32> CardPixels(const Bitmap& bitmap) {
+    std::vector<Color32> bottomUp(bitmap.Pixels().size());
+    auto texel = bottomUp.begin();
+    for (int y = bitmap.Height() - 1; y >= 0; --y) {
+        texel = std::ranges::transform(Rows(bitmap, y, 1), texel, Premultiplied).out;
+    }
+    return bottomUp;
+}
+
+/// Each texel is the mean of the four above it; an odd last row or column is left out, as the driver leaves it.
+std::vector<Color32> HalfSize(const std::vector<Color32>& pixels, IVec2 size, IVec2 half) {
+    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
+    const auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)];
+    };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const std::array four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                  at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Color32::* channel) {
+                int sum = 2;
+                for (const Color32 texel : four) sum += texel.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            smaller[static_cast<size_t>(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                            mean(&Color32::a)};
+        }
+    }
+    return smaller;
 }
 
 void UploadRows(const Bitmap& bitmap, int top, int count) {
@@ -79,6 +112,7 @@ void Image::Upload(const Texture& texture) {
     revision = texture.Revision();
     if (texture.IsOnlyOnTheCard()) return;  // Only a new window asks again, and it gets the texture undefined.
     glBindTexture(GL_TEXTURE_2D, handle);
+    if (revision == 0 && lastMipLevel > 0 && size.x > 0 && size.y > 0) return UploadWithMipmaps(texture.Pixels());
     for (int top = 0; top < size.y; top += kStripRows) {
         const int count = std::min(kStripRows, size.y - top);
         if (revision > 0) {
@@ -90,6 +124,21 @@ void Image::Upload(const Texture& texture) {
     if (lastMipLevel == 0) return;
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
+    sampling.reset();
+}
+
+void Image::UploadWithMipmaps(const Bitmap& bitmap) {
+    // The software rasteriser would draw each level, and compile shaders for that on the first pictures of the game.
+    std::vector<Color32> level = CardPixels(bitmap);
+    IVec2 levelSize = size;
+    for (int mip = 0;; ++mip) {
+        glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (mip == lastMipLevel) break;
+        const IVec2 half = glm::max(levelSize / 2, 1);
+        level = HalfSize(level, levelSize, half);
+        levelSize = half;
+    }
+    SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     sampling.reset();
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     void Allocate(const Texture& texture);
     void Upload(const Texture& texture);
+    void UploadWithMipmaps(const Bitmap& bitmap);
 
     TextureHandle handle;
     IVec2 size{0};
