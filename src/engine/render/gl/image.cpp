@@ -34,33 +34,26 @@ Color32 Premultiplied(Color32 pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-/// The picture bottom row first and premultiplied, as the card holds it.
-std::vector<Color32> CardPixels(const Bitmap& bitmap) {
-    std::vector<Color32> bottomUp(bitmap.Pixels().size());
-    auto texel = bottomUp.begin();
-    for (int y = bitmap.Height() - 1; y >= 0; --y) {
-        texel = std::ranges::transform(Rows(bitmap, y, 1), texel, Premultiplied).out;
-    }
-    return bottomUp;
-}
-
 /// Each texel is the mean of the four above it; an odd last row or column is left out, as the driver leaves it.
-std::vector<Color32> HalfSize(const std::vector<Color32>& pixels, IVec2 size, IVec2 half) {
+template <class Texels>
+std::vector<Color32> HalfSize(IVec2 size, IVec2 half, Texels at) {
     std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
-    const auto at = [&](int x, int y) {
-        return pixels[static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)];
-    };
     for (int y = 0; y < half.y; ++y) {
+        const std::array rows{2 * y, std::min(2 * y + 1, size.y - 1)};
         for (int x = 0; x < half.x; ++x) {
-            const std::array four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                  at(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](uint8_t Color32::* channel) {
-                int sum = 2;
-                for (const Color32 texel : four) sum += texel.*channel;
-                return static_cast<uint8_t>(sum / 4);
-            };
-            smaller[static_cast<size_t>(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
-                                                            mean(&Color32::a)};
+            const std::array columns{2 * x, std::min(2 * x + 1, size.x - 1)};
+            std::array<int, 4> sums{2, 2, 2, 2};
+            for (const int row : rows) {
+                for (const int column : columns) {
+                    const Color32 texel = at(column, row);
+                    sums[0] += texel.r;
+                    sums[1] += texel.g;
+                    sums[2] += texel.b;
+                    sums[3] += texel.a;
+                }
+            }
+            const auto mean = [&](int channel) { return static_cast<uint8_t>(sums[channel] / 4); };
+            smaller[static_cast<size_t>(y) * half.x + x] = {mean(0), mean(1), mean(2), mean(3)};
         }
     }
     return smaller;
@@ -129,13 +122,17 @@ void Image::Upload(const Texture& texture) {
 
 void Image::UploadWithMipmaps(const Bitmap& bitmap) {
     // The software rasteriser would draw each level, and compile shaders for that on the first pictures of the game.
-    std::vector<Color32> level = CardPixels(bitmap);
-    IVec2 levelSize = size;
-    for (int mip = 0;; ++mip) {
+    for (int top = 0; top < size.y; top += kStripRows) UploadRows(bitmap, top, std::min(kStripRows, size.y - top));
+    IVec2 levelSize = glm::max(size / 2, 1);
+    // Read bottom row first and premultiplied, as the card holds the picture.
+    std::vector<Color32> level =
+        HalfSize(size, levelSize, [&](int x, int y) { return Premultiplied(bitmap.At(x, size.y - 1 - y)); });
+    for (int mip = 1;; ++mip) {
         glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
         if (mip == lastMipLevel) break;
         const IVec2 half = glm::max(levelSize / 2, 1);
-        level = HalfSize(level, levelSize, half);
+        level =
+            HalfSize(levelSize, half, [&](int x, int y) { return level[static_cast<size_t>(y) * levelSize.x + x]; });
         levelSize = half;
     }
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
