@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -17,6 +18,17 @@
 
 namespace busline {
 namespace {
+
+/// Pictures, meshes and sounds of a megabyte or more are made on workers and freed as soon as the graphics card or the
+/// scene has taken them. The C library would take the first such free as a hint to keep later ones in its heaps, where
+/// they stay until a trim; with a fixed threshold each goes straight back to the system.
+constexpr int kLargestHeapBlock = 1 << 20;  ///< Bytes.
+
+void HandLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
 
 void RequireKnownScene(const std::string& scene, const std::vector<SceneRecipe>& scenes) {
     std::vector<std::string> names;
@@ -39,6 +51,7 @@ void LoadFirstScene(const std::string& wanted) {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
+    HandLargeBlocksBack();
     MediaStore::Get().SetFolder(options.musicFolder);  // The music panel reads it whenever it looks.
     screen->size = options.size;
     RegisterMapLoaders();

@@ -1,6 +1,29 @@
 #include "engine/render/texture.h"
 
+#include <mutex>
+#include <vector>
+
 namespace busline {
+namespace {
+
+/// The paintings made ahead that the graphics card has not taken yet, and the drawings that each has waited through.
+/// A cache of the process, like the assets that hold them.
+struct WaitingPaintings {
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        int drawings = 0;
+    };
+
+    std::mutex lock;
+    std::vector<Entry> entries;
+};
+
+WaitingPaintings& Waiting() {
+    static WaitingPaintings waiting;
+    return waiting;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureOptions options)
     : bitmap(std::move(bitmap)),
@@ -33,6 +56,28 @@ bool Texture::LetGoOfPixels() {
     hasPixels = false;
     bitmap = {};
     return true;
+}
+
+bool Texture::LetGoOfUnshownPaintings(int drawings) {
+    WaitingPaintings& waiting = Waiting();
+    const std::scoped_lock lock(waiting.lock);
+    bool hasLetGo = false;
+    std::erase_if(waiting.entries, [&](WaitingPaintings::Entry& entry) {
+        const TexturePtr texture = entry.texture.lock();
+        if (!texture || !texture->hasPixels) return true;  // Gone, or taken by the card, which lets go of it itself.
+        if (++entry.drawings <= drawings) return false;
+        hasLetGo |= texture->LetGoOfPixels();
+        return true;
+    });
+    return hasLetGo;
+}
+
+TexturePtr MakePaintedTexture(Bitmap painted, TextureOptions options, Repaint repaint) {
+    auto texture = std::make_shared<Texture>(std::move(painted), options, std::move(repaint));
+    WaitingPaintings& waiting = Waiting();
+    const std::scoped_lock lock(waiting.lock);
+    waiting.entries.push_back({texture});
+    return texture;
 }
 
 TexturePtr MakeRenderTexture(IVec2 size) {

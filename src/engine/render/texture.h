@@ -28,7 +28,8 @@ public:
     /// Painted when its pixels are first asked for, and again whenever they are asked for after the graphics card has
     /// had them. It suits a large picture that lives long and may wait long to be shown, and it is never edited.
     Texture(IVec2 size, TextureOptions options, Repaint repaint);
-    /// The same, with its first painting done already: it lets go of it once the graphics card has it.
+    /// The same, with its first painting done already: it lets go of it once the graphics card has it. Made through
+    /// `MakePaintedTexture`, it also lets go of a painting that the card is slow to take.
     Texture(Bitmap painted, TextureOptions options, Repaint repaint);
 
     int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
@@ -42,6 +43,10 @@ public:
     /// Main thread only, once the graphics card has its own copy. Tells whether they went.
     bool LetGoOfPixels();
     const TextureOptions& Options() const { return options; }
+    /// Ends a drawing. A first painting made by `MakePaintedTexture` that has waited through more than so many drawings
+    /// without the graphics card taking it is let go, so that a screen made but never shown holds no pixels. It is
+    /// painted again if it is ever shown. Main thread only. Tells whether any went.
+    static bool LetGoOfUnshownPaintings(int drawings);
 
     /// For a picture that changes. Main thread only.
     Bitmap& Edit() {
@@ -68,6 +73,8 @@ inline TexturePtr MakeTexture(Bitmap bitmap, TextureOptions options = {}) {
 inline TexturePtr MakeTexture(IVec2 size, TextureOptions options, Repaint repaint) {
     return std::make_shared<Texture>(size, options, std::move(repaint));
 }
+/// A picture painted ahead of being shown, which can be painted again. Any thread may make one.
+TexturePtr MakePaintedTexture(Bitmap painted, TextureOptions options, Repaint repaint);
 
 /// A texture for a `Camera` to draw into.
 TexturePtr MakeRenderTexture(IVec2 size);

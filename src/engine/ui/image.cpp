@@ -53,11 +53,7 @@ SpritePtr MakeSprite(const Bitmap& bitmap, Repaint repaint) {
 
 SpritePtr MakeSpriteShownSoon(Bitmap bitmap, Repaint repaint) {
     const bool isOpaque = IsOpaque(bitmap);
-    const auto texture = std::make_shared<Texture>(std::move(bitmap),
-                                                   TextureOptions{
-                                                       .wrap = Wrap::Clamp,
-                                                   },
-                                                   std::move(repaint));
+    const TexturePtr texture = MakePaintedTexture(std::move(bitmap), {.wrap = Wrap::Clamp}, std::move(repaint));
     return std::make_shared<Sprite>(Sprite{.texture = texture, .isOpaque = isOpaque});
 }
 

@@ -72,6 +72,19 @@ TEST_F(Picture, EachEditOfATallTextureShowsInItsOwnPlace) {
     }
 }
 
+TEST_F(Picture, ATextureSeenFromAfarShowsTheMeanOfItsTexels) {
+    // Odd sides leave a row and a column out of each smaller level.
+    Bitmap checks(63, 63, kRed);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = y % 2; x < checks.Width(); x += 2) checks.At(x, y) = Pack(kGreen);
+    }
+    Floor({.shader = shaders::kUnlit, .texture = MakeTexture(std::move(checks))}, 0.5f);
+    const Color32 seen = Middle();
+    EXPECT_NEAR(seen.r, 128, 8);
+    EXPECT_NEAR(seen.g, 128, 8);
+    EXPECT_EQ(seen.b, 0);
+}
+
 TEST_F(Picture, DecalsWinOverTheSurfaceTheyLieOnAndMirroredThingsKeepTheirFront) {
     Floor({.shader = shaders::kUnlit, .color = kGreen, .decalLevel = 1}, 3).Owner().SetLocalScale({-1, 1, 1});
     Floor(Plain(kRed));
@@ -460,6 +473,33 @@ TEST_F(Picture, ATexturePaintedOnDemandIsPaintedWhenDrawnAndAgainOnlyOnceTheCard
     floor.Owner().SetActive(true);
     EXPECT_EQ(Middle(), Pack(kGreen));
     EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(Picture, APaintingMadeAheadIsLetGoWhenNoDrawingTakesItAndPaintedAgainWhenShown) {
+    int paintings = 0;
+    const auto painter = [&](Color color) {
+        return [&paintings, color] {
+            ++paintings;
+            return Bitmap(2, 2, color);
+        };
+    };
+    const TexturePtr shown = MakePaintedTexture(Bitmap(2, 2, kRed), {}, painter(kRed));
+    const TexturePtr unseen = MakePaintedTexture(Bitmap(2, 2, kGreen), {}, painter(kGreen));
+    MeshRenderer& near = Floor({.shader = shaders::kUnlit, .texture = shown}, 500, 1);
+    MeshRenderer& far = Floor({.shader = shaders::kUnlit, .texture = unseen});
+    far.Owner().SetActive(false);
+    // Each drawing sees the world from a little higher, so that none is kept as a still picture.
+    for (int drawing = 0; drawing <= 60; ++drawing) {
+        camera.Owner().SetPosition({0, 10 + 0.01f * static_cast<float>(drawing), 0});
+        EXPECT_EQ(Middle(), Pack(kRed));
+    }
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(unseen->Size(), IVec2(2, 2));
+
+    near.Owner().SetActive(false);
+    far.Owner().SetActive(true);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {

@@ -13,6 +13,8 @@ namespace {
 constexpr int kTrianglesPerFlush = 10'000;
 /// The streets that the bus has left behind are not kept twice; a mesh is quickly sent again.
 constexpr int kDrawingsAMeshIsKept = 300;
+/// A picture painted ahead for a screen that is shown at once; one that is not is painted again when it is.
+constexpr int kDrawingsAPaintingWaits = 60;
 
 }  // namespace
 
@@ -62,6 +64,7 @@ void Gpu::Count(int triangles) {
 }
 
 void Gpu::DropUnused() {
+    hasLetGoOfPixels |= Texture::LetGoOfUnshownPaintings(kDrawingsAPaintingWaits);
 #ifdef __GLIBC__
     // A picture is painted on a worker, whose heap keeps what is freed unless asked to give it back.
     if (std::exchange(hasLetGoOfPixels, false)) malloc_trim(0);

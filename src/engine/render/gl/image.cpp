@@ -1,5 +1,6 @@
 #include "engine/render/gl/image.h"
 
+#include <array>
 #include <bit>
 #include <span>
 
@@ -31,6 +32,31 @@ size_t Fingerprint(std::span<const Color32> pixels) {
 Color32 Premultiplied(Color32 pixel) {
     const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 255) >> 8); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// Each texel is the mean of the four above it; an odd last row or column is left out, as the driver leaves it.
+template <class Texels>
+std::vector<Color32> HalfSize(IVec2 size, IVec2 half, Texels at) {
+    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const std::array rows{2 * y, std::min(2 * y + 1, size.y - 1)};
+        for (int x = 0; x < half.x; ++x) {
+            const std::array columns{2 * x, std::min(2 * x + 1, size.x - 1)};
+            std::array<int, 4> sums{2, 2, 2, 2};
+            for (const int row : rows) {
+                for (const int column : columns) {
+                    const Color32 texel = at(column, row);
+                    sums[0] += texel.r;
+                    sums[1] += texel.g;
+                    sums[2] += texel.b;
+                    sums[3] += texel.a;
+                }
+            }
+            const auto mean = [&](int channel) { return static_cast<uint8_t>(sums[channel] / 4); };
+            smaller[static_cast<size_t>(y) * half.x + x] = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return smaller;
 }
 
 void UploadRows(const Bitmap& bitmap, int top, int count) {
@@ -79,6 +105,7 @@ void Image::Upload(const Texture& texture) {
     revision = texture.Revision();
     if (texture.IsOnlyOnTheCard()) return;  // Only a new window asks again, and it gets the texture undefined.
     glBindTexture(GL_TEXTURE_2D, handle);
+    if (revision == 0 && lastMipLevel > 0 && size.x > 0 && size.y > 0) return UploadWithMipmaps(texture.Pixels());
     for (int top = 0; top < size.y; top += kStripRows) {
         const int count = std::min(kStripRows, size.y - top);
         if (revision > 0) {
@@ -90,6 +117,25 @@ void Image::Upload(const Texture& texture) {
     if (lastMipLevel == 0) return;
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
+    sampling.reset();
+}
+
+void Image::UploadWithMipmaps(const Bitmap& bitmap) {
+    // The software rasteriser would draw each level, and compile shaders for that on the first pictures of the game.
+    for (int top = 0; top < size.y; top += kStripRows) UploadRows(bitmap, top, std::min(kStripRows, size.y - top));
+    IVec2 levelSize = glm::max(size / 2, 1);
+    // Read bottom row first and premultiplied, as the card holds the picture.
+    std::vector<Color32> level =
+        HalfSize(size, levelSize, [&](int x, int y) { return Premultiplied(bitmap.At(x, size.y - 1 - y)); });
+    for (int mip = 1;; ++mip) {
+        glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (mip == lastMipLevel) break;
+        const IVec2 half = glm::max(levelSize / 2, 1);
+        level =
+            HalfSize(levelSize, half, [&](int x, int y) { return level[static_cast<size_t>(y) * levelSize.x + x]; });
+        levelSize = half;
+    }
+    SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     sampling.reset();
 }
 
@@ -112,6 +158,12 @@ RenderTarget::RenderTarget(IVec2 size, int samples, GLenum format) : RenderTarge
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     Attach(GL_COLOR_ATTACHMENT0, colorBuffer, format, std::min(samples, most));
     Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, std::min(samples, most));
+}
+
+RenderTarget RenderTarget::ColorOnly(IVec2 size, const Image& color) {
+    RenderTarget target(size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    return target;
 }
 
 RenderTarget RenderTarget::DepthOnly(IVec2 size, const Image& depth) {

@@ -34,6 +34,7 @@ public:
 private:
     void Allocate(const Texture& texture);
     void Upload(const Texture& texture);
+    void UploadWithMipmaps(const Bitmap& bitmap);
 
     TextureHandle handle;
     IVec2 size{0};
@@ -51,6 +52,8 @@ public:
     /// With so many samples a pixel, to be resolved into another target.
     RenderTarget(IVec2 size, int samples, GLenum format = GL_RGBA8);
     static RenderTarget DepthOnly(IVec2 size, const Image& depth);
+    /// Colours alone, for a target that only ever takes resolved samples.
+    static RenderTarget ColorOnly(IVec2 size, const Image& color);
 
     void Bind() const;
     /// Copies colours, or whatever else is asked for, into a target of the same size; only inside the scissor while

@@ -18,7 +18,10 @@ Renderer::Canvas::Canvas(IVec2 size, int samples, bool isResolvedOnScreen) : siz
 }
 
 const gl::RenderTarget& Renderer::Canvas::Plain() {
-    if (!plain) plain.emplace(size, picture.emplace(size, GL_RGBA8));
+    if (plain) return *plain;
+    // Behind the samples it only takes their resolved colours, and needs no depth of its own.
+    const gl::Image& colors = picture.emplace(size, GL_RGBA8);
+    plain = multisampled ? gl::RenderTarget::ColorOnly(size, colors) : gl::RenderTarget(size, colors);
     return *plain;
 }
 
