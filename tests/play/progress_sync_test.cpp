@@ -88,7 +88,7 @@ struct ProgressSync : testing::Test {
             for (const auto& [key, value] : damage) {
                 const std::regex member("\"" + key + "\": (\"[^\"]*\"|[^,\n]*)");
                 ASSERT_TRUE(std::regex_search(text, member)) << key;
-                text = std::regex_replace(text, member, "\"" + key + "\": " + value);
+                text = std::regex_replace(text, member, fmt::format("\"{}\": {}", key, value));
             }
             ASSERT_FALSE(WriteFileAtomically(path, text));
         }
