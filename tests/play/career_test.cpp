@@ -216,7 +216,10 @@ TEST(CityCareer, TheBannerLeadsFromTheFirstStopToTheNextInBothLanguages) {
     for (const auto& [language, first, second] :
          {std::tuple{kEnglish, "Clock Tower", "Lake View"}, {kSinhala, "ඔරලෝසු කණුව", "වැව් තාවුල්ල"}}) {
         PlaySession play({.saved = ReturningPlayer({{kLanguage.Name(), language}}), .scene = kCityMap});
-        const auto shot = [&](const char* moment) { play.Shot(fmt::format("career-{}-{}", language, moment)); };
+        // The binding is copied in, since the analyser loses a captured binding of a tuple.
+        const auto shot = [&, language = language](const char* moment) {
+            play.Shot(fmt::format("career-{}-{}", language, moment));
+        };
         ASSERT_TRUE(play.WaitForBoot());
         CareerDriver career(play);
         ASSERT_TRUE(career.WaitFor(State::Armed));

@@ -201,7 +201,9 @@ TEST(Garage, EveryScreenReadsWellInBothLanguages) {
         {kEnglish, {1280, 720}}, {kSinhala, {1280, 720}}, {kEnglish, {1680, 720}}, {kSinhala, {1024, 768}}};
     for (const auto& [language, size] : displays) {
         Shopper play({{"coins", 30000}, {"Language", language}}, size);
-        const auto shoot = [&](const std::string& name, std::initializer_list<std::string_view> controls) {
+        // The bindings are copied in, since the analyser loses a captured binding of a pair.
+        const auto shoot = [&, language = language, size = size](const std::string& name,
+                                                                 std::initializer_list<std::string_view> controls) {
             play.Press(controls);
             play.Shot(fmt::format("garage-{}-{}-{}", language, size.x, name));
         };

@@ -365,7 +365,8 @@ struct Menu2Screens : Menu2, testing::WithParamInterface<std::tuple<const char*,
 TEST_P(Menu2Screens, EveryPanelHoldsItsTexts) {
     const auto [language, size] = GetParam();
     const bool isSinhala = language == std::string_view(kSinhala);
-    const auto shot = [&](const Controls& clicks, std::string_view name) {
+    // The bindings are copied in, since the analyser loses a captured binding of a tuple.
+    const auto shot = [&, language = language, size = size](const Controls& clicks, std::string_view name) {
         Click(clicks);
         play->Shot(fmt::format("menu-{}-{}-{}", name, language, size.x));
     };

@@ -88,7 +88,7 @@ struct ProgressSync : testing::Test {
             for (const auto& [key, value] : damage) {
                 const std::regex member("\"" + key + "\": (\"[^\"]*\"|[^,\n]*)");
                 ASSERT_TRUE(std::regex_search(text, member)) << key;
-                text = std::regex_replace(text, member, "\"" + key + "\": " + value);
+                text = std::regex_replace(text, member, fmt::format("\"{}\": {}", key, value));
             }
             ASSERT_FALSE(WriteFileAtomically(path, text));
         }
@@ -235,7 +235,7 @@ TEST_F(ProgressSync, AValueThatCannotBeReadCostsNoProgressHereOrOnTheServer) {
 }
 
 TEST_F(ProgressSync, ASaveThatTheServerRefusesIsAnErrorThatGivesItsReason) {
-    line.Always(kSetProfile, {.code = 400, .body = R"({"status":"error","message":"Missing or malformed gems"})"});
+    line.Always(kSetProfile, {.body = R"({"status":"error","message":"Missing or malformed gems"})", .code = 400});
     Live().CommitNow();
     play->Run(3);
     EXPECT_THAT(play->log.Problems(Log::Level::Error),
@@ -370,11 +370,11 @@ TEST_F(ProgressSync, ASyncWithoutAnAnswerFallsBackOnTheSavedProgress) {
 TEST_F(ProgressSync, BadRepliesChangeNothingThatIsSaved) {
     const std::string poor = R"({"status":"success","data":{"phone_number":"0771234567","coins":1}})";
     const ScriptedReply replies[] = {
-        {.code = 500, .body = poor},
+        {.body = poor, .code = 500},
         {.body = poor, .isCutOff = true},
         {.body = poor.substr(0, 40)},
         {.body = ""},
-        {.code = 404, .body = "<html>Not found</html>"},
+        {.body = "<html>Not found</html>", .code = 404},
         {.body = "[]"},
         {.body = R"({"status":7})"},
         {.body = R"({"status":"success","data":{}})"},

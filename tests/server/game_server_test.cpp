@@ -1,5 +1,6 @@
 #include "server/game_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -166,7 +167,7 @@ TEST_F(Server, RefusesMalformedRequestsAndStoresNothing) {
                                               R"("totaldistance":-3)",
                                               R"("name":")" + std::string(300, 'n') + '"'};
     for (const std::string& member : members) {
-        const std::string body = R"({"phone_number":")" + kAmal + R"(","gems":1,)" + member + "}";
+        const std::string body = fmt::format(R"({{"phone_number":"{}","gems":1,{}}})", kAmal, member);
         EXPECT_EQ(Post(ServerPath::kSetProfile, body).code, 400) << member.substr(0, 40);
     }
     EXPECT_EQ(PostAs(kAmal, PathOf("set_Total_Coins")).code, 400);

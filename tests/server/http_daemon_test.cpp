@@ -49,9 +49,10 @@ protected:
                 .refuse = [](int status, const std::string& reason) { return HttpResponse{status, "", reason}; }};
     }
 
-    /// The status of what one client sends, from its own address.
+    /// The status of what one client sends, from its own address; -1 when it could not connect.
     int Exchange(const std::string& request, const std::string& from = "127.0.7.1") const {
         const int socket = Connect(from, daemon->Port());
+        if (socket < 0) return -1;
         SendAll(socket, request);
         const int status = StatusOf(socket, Clock::now() + 2s);
         close(socket);
@@ -125,6 +126,7 @@ TEST_F(Daemon, ClosesConnectionsThatMissTheirDeadlines) {
                                      {"dripping a body", Post("Content-Length: 500\r\n"), 200ms}};
     for (const Case& each : cases) {
         const int socket = Connect("127.0.7.2", daemon->Port());
+        ASSERT_GE(socket, 0) << each.what;
         SendAll(socket, each.head);
         const Clock::time_point start = Clock::now();
         while (IsOpen(socket) && Clock::now() - start < 5s) {
@@ -159,6 +161,7 @@ TEST_F(Daemon, AnswersTheCrowdOfOneAddressWith503AndServesTheOthers) {
 
 TEST_F(Daemon, ServesOthersWhileARequestIsBeingAnsweredAndFinishesItWhenStopped) {
     const int slow = Connect("127.0.7.5", daemon->Port());
+    ASSERT_GE(slow, 0);
     SendAll(slow, "GET /slow HTTP/1.1\r\nHost: here\r\n\r\n");
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(Exchange("GET /quick HTTP/1.1\r\nHost: here\r\n\r\n"), 200);

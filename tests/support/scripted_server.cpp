@@ -84,7 +84,7 @@ ScriptedReply ScriptedServer::Forward(const httplib::Request& request) const {
     const httplib::Result result = request.method == "POST"
                                        ? client.Post(request.path, headers, request.body, "application/json")
                                        : client.Get(request.path, headers);
-    return result ? ScriptedReply{result->status, result->body} : ScriptedReply{.code = 502};
+    return result ? ScriptedReply{.body = result->body, .code = result->status} : ScriptedReply{.code = 502};
 }
 
 }  // namespace busline

@@ -21,10 +21,10 @@ class Listener;
 }
 
 struct ScriptedReply {
-    int code = 200;
     std::string body;
+    std::string location;  ///< For a redirection.
+    int code = 200;
     bool isCutOff = false;  ///< The line goes dead half-way through the body.
-    std::string location;   ///< For a redirection.
 };
 
 /// A server on loopback that misbehaves to order. What has no script goes on to `upstream`, whose endpoints document

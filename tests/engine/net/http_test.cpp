@@ -24,11 +24,11 @@ protected:
 };
 
 TEST_F(HttpClient, GivesTheCodeAndTextOfWholeRepliesOnly) {
-    server.Once("/", {200, "saved"});
+    server.Once("/", {.body = "saved"});
     EXPECT_EQ(Finish(Http::PostJson(server.Url("/"), "{}")).text, "saved");
     EXPECT_THAT(server.Requests("/"), testing::ElementsAre("{}"));
 
-    server.Once("/", {404, "nobody"});
+    server.Once("/", {.body = "nobody", .code = 404});
     const HttpReply missing = Finish(Http::Get(server.Url("/")));
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.code, 404);
@@ -40,14 +40,14 @@ TEST_F(HttpClient, GivesTheCodeAndTextOfWholeRepliesOnly) {
     EXPECT_EQ(cut.code, 0);
     EXPECT_EQ(cut.text, "");
 
-    server.Once("/", {200, "eleven byte"});
+    server.Once("/", {.body = "eleven byte"});
     EXPECT_FALSE(Finish(Http::Get(server.Url("/"), {.maxBytes = 10})).ok);
 }
 
 TEST_F(HttpClient, SpeaksOnlyHttpEvenWhenRedirected) {
     const std::filesystem::path secret = engine.folder.Path() / "secret";
     ASSERT_FALSE(WriteFileAtomically(secret, "secret"));
-    server.Always("/away", {.code = 302, .location = "file://" + secret.string()});
+    server.Always("/away", {.location = "file://" + secret.string(), .code = 302});
     for (const std::string& url : {"file://" + secret.string(), server.Url("/away"), std::string()}) {
         EXPECT_FALSE(Finish(Http::Get(url)).ok) << url;
     }
@@ -80,7 +80,7 @@ Routine NoteReply(HttpRequest request, bool* wasHeard) {
 }
 
 TEST_F(HttpClient, AReplyReachesNobodyInASceneThatWasLeftMeanwhile) {
-    server.Always("/", {200, "late"});
+    server.Always("/", {.body = "late"});
     server.Hold("/");
     engine.waitsForBackground = false;
     bool wasHeard = false;

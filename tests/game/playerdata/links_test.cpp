@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(Links, TheGameMayStartOnlyOnAReadableDocumentWhichIsAskedForOnce) {
-    for (const ScriptedReply& reply : {ScriptedReply{500, "{}"}, {200, "<html>"}, {200, R"({"setProfile":7})"}}) {
+    for (const ScriptedReply& reply :
+         {ScriptedReply{.body = "{}", .code = 500}, {.body = "<html>"}, {.body = R"({"setProfile":7})"}}) {
         engine.Restart();
         onlineSettings->serverUrl = server.Url();
         server.Once(ServerPath::kEndpoints, reply);
@@ -76,9 +77,9 @@ TEST_F(Links, ALateDocumentStillCountsAndItsPagesOpen) {
 
 TEST_F(Links, TheDisclaimerFollowsItsSwitchOrElseTheFallback) {
     const std::vector<std::pair<ScriptedReply, std::optional<bool>>> cases = {
-        {{200, R"({"isEnabled":"Yes "})"}, true}, {{200, R"({"ISENABLED": "1"})"}, true},
-        {{200, R"({"isEnabled":"no"})"}, false},  {{200, "{}"}, false},
-        {{200, "enabled"}, std::nullopt},         {{500, R"({"isEnabled":"no"})"}, std::nullopt}};
+        {{.body = R"({"isEnabled":"Yes "})"}, true}, {{.body = R"({"ISENABLED": "1"})"}, true},
+        {{.body = R"({"isEnabled":"no"})"}, false},  {{.body = "{}"}, false},
+        {{.body = "enabled"}, std::nullopt},         {{.body = R"({"isEnabled":"no"})", .code = 500}, std::nullopt}};
     for (const auto& [reply, answer] : cases) {
         for (const bool fallback : {false, true}) {
             server.Once("/switch", reply);
