@@ -42,6 +42,12 @@ TEST(Sounds, AllAreAudibleAndNoneClips) {
     }
 }
 
+TEST(Sounds, EachHoldsNoMoreMemoryThanItsLength) {
+    for (const auto& clips : {Loops(), Shots()}) {
+        for (const ClipPtr& clip : clips) EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << clip->name;
+    }
+}
+
 TEST(Sounds, ALoopIsNoRougherAtItsSeamThanNearby) {
     constexpr size_t kNearby = 1500;
     for (const ClipPtr& clip : Loops()) {

@@ -168,6 +168,8 @@ ClipPtr Sound::Normalized(std::string name, float peak) {
     float loudest = std::numeric_limits<float>::min();
     for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
     for (float& sample : samples) sample = sample / loudest * peak;
+    // A loop is made longer than it lasts, and a clip lives as long as the game.
+    samples.shrink_to_fit();
     return std::make_shared<AudioClip>(AudioClip{std::move(name), kSampleRate, std::move(samples)});
 }
 

@@ -12,8 +12,10 @@ constexpr Vec2 kPictureSize{2560, 1440};
 
 constexpr Vec2 kLogoSize{840, 220};
 
-SpritePtr IslandRoad() { return art::SvgSpriteShownSoon("island_road", kPictureSize.x); }
-SpritePtr Logo() { return art::SvgSpriteShownSoon("logo", kLogoSize.x); }
+// Painted when first shown, unless the game has painted them ahead: a play that starts straight in a map never shows
+// them, and holds no pixels for them.
+SpritePtr IslandRoad() { return art::SvgSprite("island_road", kPictureSize.x); }
+SpritePtr Logo() { return art::SvgSprite("logo", kLogoSize.x); }
 
 void AddName(SceneObject& screen) {
     // Measured from the bottom, like the picture, so that the name keeps its place in the sky.
@@ -26,8 +28,8 @@ void AddName(SceneObject& screen) {
 void PrepareTitleScreen() {
     // Nothing is drawn while the devices open, so the first screen's pictures may be painted here, side by side, and
     // not on its frame.
-    const std::jthread name(Logo);
-    IslandRoad();
+    const std::jthread name([] { art::SvgSpriteShownSoon("logo", kLogoSize.x); });
+    art::SvgSpriteShownSoon("island_road", kPictureSize.x);
 }
 
 SceneObject& AddTitleScreen(SceneObject& parent, std::string name) {
