@@ -8,7 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/net/http.h"
 #include "engine/ui/ui.h"
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"
 #include "game/playerdata/profile/saved_profile.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 #include "kits/traffic/driving_rules.h"
-#include "kits/traffic/lane_container.h"
+#include "kits/traffic/waypoints_container.h"
 
 namespace busline::Civis {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

@@ -1,6 +1,6 @@
 #include "scenes/garage/bus_outfit.h"
 
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 #include "scenes/garage/catalog.h"
 
 namespace busline {

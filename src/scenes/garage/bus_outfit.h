@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/bus/accessories.h"
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/fittings/spoiler_manager.h"
 #include "scenes/vehicles/bus_model.h"

@@ -2,7 +2,7 @@
 
 #include "art/bus/accessories.h"
 #include "art/bus/cabin_items.h"
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/bus_store.h"
 

@@ -3,7 +3,7 @@
 #include "art/bus/pictures.h"
 #include "game/garage/screens/option_tabs.h"
 #include "game/garage/store/accessory_choose_button.h"
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 #include "scenes/garage/catalog.h"
 #include "scenes/garage/garage_parts.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/world/city_profile.h"
 
 #include "game/shell/scene_names.h"
-#include "game/world/city_low_spec_profile.h"
+#include "game/world/city_ultra_low_spec.h"
 
 namespace busline {
 

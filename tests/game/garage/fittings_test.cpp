@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "game/garage/fittings/bus_attachable_object.h"
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/accessory_choose_button.h"
 #include "game/garage/store/bus_store.h"
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/progress/currency_bank.h"
 #include "game/playerdata/progress/progress_keys.h"

@@ -4,7 +4,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 #include "game/missions/markers/end_point_floating_marker.h"
 #include "game/missions/markers/mission_indicator.h"
 #include "kits/vehicle/car_controller.h"

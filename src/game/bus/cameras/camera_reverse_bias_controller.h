@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bus/cameras/drag_look.h"
+#include "game/bus/cameras/drag_look_controller.h"
 
 namespace busline {
 

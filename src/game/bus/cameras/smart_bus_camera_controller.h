@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 
 namespace busline {
 

@@ -3,7 +3,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

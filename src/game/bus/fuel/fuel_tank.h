@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 
 namespace busline {
 

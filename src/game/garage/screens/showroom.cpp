@@ -1,7 +1,7 @@
 #include "game/garage/screens/showroom.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 #include "game/garage/fittings/paint_manager.h"
 #include "game/garage/store/store_details.h"
 #include "game/playerdata/live/live_data_manager.h"

@@ -1,6 +1,6 @@
 #include "game/garage/store/accessory_choose_button.h"
 
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 #include "game/playerdata/live/live_data_manager.h"
 
 namespace busline {

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/menus/onboarding/first_time_camera_intro.h"
 #include "game/menus/onboarding/first_time_engine_start_guide.h"
-#include "game/menus/tutorial/tutorial_texts.h"
+#include "game/menus/tutorial/tutorial_text_translations.h"
 
 namespace busline {
 

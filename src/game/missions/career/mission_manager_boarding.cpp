@@ -1,4 +1,4 @@
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/passengers/bus_door_controller.h"
 #include "game/missions/passengers/bus_stop_passenger_spawner.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

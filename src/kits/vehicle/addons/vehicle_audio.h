@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

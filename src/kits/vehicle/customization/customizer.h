@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 namespace busline {
 

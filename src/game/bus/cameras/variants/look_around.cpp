@@ -1,6 +1,6 @@
 #include "game/bus/cameras/variants/look_around.h"
 
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 
 namespace busline {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 #include "kits/camera_rig/look_stages.h"
 
 namespace busline {

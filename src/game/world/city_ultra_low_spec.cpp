@@ -1,4 +1,4 @@
-#include "game/world/city_low_spec_profile.h"
+#include "game/world/city_ultra_low_spec.h"
 
 #include "engine/core/core.h"
 #include "engine/core/scenes.h"

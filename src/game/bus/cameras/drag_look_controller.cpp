@@ -1,4 +1,4 @@
-#include "game/bus/cameras/drag_look.h"
+#include "game/bus/cameras/drag_look_controller.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"

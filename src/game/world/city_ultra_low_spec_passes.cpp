@@ -3,7 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/terrain.h"
 #include "game/bus/player_bus.h"
-#include "game/world/city_low_spec_profile.h"
+#include "game/world/city_ultra_low_spec.h"
 
 namespace busline {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bus/cameras/follow_camera.h"
+#include "game/bus/cameras/follow_camera_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/device/screen.h"

@@ -1,4 +1,4 @@
-#include "kits/vehicle/add_on.h"
+#include "kits/vehicle/vehicle_add_on.h"
 
 #include "kits/vehicle/car_controller.h"
 

@@ -1,4 +1,4 @@
-#include "kits/traffic/lane_container.h"
+#include "kits/traffic/waypoints_container.h"
 
 #include "engine/render/debug_lines.h"
 #include "kits/traffic/driving_rules.h"

@@ -1,4 +1,4 @@
-#include "game/garage/store/inventory.h"
+#include "game/garage/store/garage_store_controller.h"
 
 #include "game/playerdata/live/live_data_manager.h"
 #include "game/playerdata/profile/profile_manager.h"

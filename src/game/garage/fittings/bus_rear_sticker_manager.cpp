@@ -1,4 +1,4 @@
-#include "game/garage/fittings/decal_manager.h"
+#include "game/garage/fittings/bus_rear_sticker_manager.h"
 
 #include "game/garage/fittings/bus_attachable_object.h"
 #include "game/playerdata/live/live_data_manager.h"

@@ -1,4 +1,4 @@
-#include "game/menus/tutorial/tutorial_texts.h"
+#include "game/menus/tutorial/tutorial_text_translations.h"
 
 #include "engine/core/strings.h"
 
