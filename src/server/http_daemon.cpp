@@ -214,15 +214,15 @@ struct HttpDaemon::Parts {
             StopWorkers();
             return;
         }
-        const MHD_socket listening = MHD_quiesce_daemon(daemon);
         // Every request that reached a worker is answered and its connection resumed: the daemon may not stop
-        // with one suspended. Their answers are then given a moment to leave.
+        // with one suspended. Their answers are then given a moment to leave, and a request that comes meanwhile is
+        // answered 503. The daemon keeps taking connections until it stops: its way of ceasing to take them can race
+        // a network thread that is doing the same on its own, and end the process.
         StopWorkers();
         std::unique_lock lock(jobMutex);
         answered.wait_for(lock, kTimeToSendLastAnswers, [&] { return answering == 0; });
         lock.unlock();
         MHD_stop_daemon(daemon);
-        if (listening != MHD_INVALID_SOCKET) close(listening);
     }
 
     // The network threads.

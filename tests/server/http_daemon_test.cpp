@@ -202,5 +202,31 @@ TEST_F(Daemon, AnswersEveryConnectionWhileAllWorkersButOneAreHeld) {
     for (const int socket : quickSockets) close(socket);
 }
 
+// As the game does when it quits while its saves are still going out.
+TEST(DaemonStop, StopsWhileClientsKeepSending) {
+    const HttpDaemon::Handlers handlers{
+        .takesBody = [](const HttpRequest&) { return false; },
+        .answer = [](const HttpRequest&) { return HttpResponse{.body = "ok"}; },
+        .refuse = [](int status, const std::string& reason) { return HttpResponse{status, "", reason}; }};
+    for (int round = 0; round < 20; ++round) {
+        std::optional<HttpDaemon> daemon{std::in_place, "127.0.0.1", 0, handlers, HttpDaemon::Limits{}};
+        const int port = daemon->Port();
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 8; ++client) {
+            clients.emplace_back([port](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    const int socket = Connect("127.0.0.1", port);
+                    if (socket < 0) continue;
+                    SendAll(socket, "GET /quick HTTP/1.1\r\nHost: here\r\n\r\n");
+                    StatusOf(socket, Clock::now() + 200ms);
+                    close(socket);
+                }
+            });
+        }
+        std::this_thread::sleep_for(20ms);
+        daemon.reset();
+    }
+}
+
 }  // namespace
 }  // namespace busline::server
