@@ -30,7 +30,7 @@ class HttpDaemon {
 public:
     struct Limits {
         int workers = 16;             ///< Threads that answer requests. Saves wait there for their commit.
-        int networkThreads = 2;       ///< Threads that read and write every connection, and never wait on an answer.
+        int networkThreads = 4;       ///< Threads that read and write every connection, and never wait on an answer.
         unsigned connections = 1000;  ///< In all. Fewer when the process may not open that many files.
         unsigned connectionsPerAddress = 64;
         /// Beyond the limits above, a connection that sends a request is answered 503; beyond twice them, it is
