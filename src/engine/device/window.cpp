@@ -151,6 +151,8 @@ void Window::RunUntilQuit() {
         if (const int rate = Device::Get().targetFrameRate; rate > 0) {
             const auto second = SteadyClock::duration(std::chrono::seconds(1));
             due = std::max(due + second / rate, SteadyClock::now());
+            // Only a frame that is late runs the next one's game code before it is shown.
+            if (due > SteadyClock::now()) ShowDrawnFrame();
             WaitForFrame(lastFrame + second / kFastestWakingRate, due);
             due = std::min(due, SteadyClock::now());
         }
@@ -158,6 +160,7 @@ void Window::RunUntilQuit() {
 }
 
 Bitmap Window::Capture() {
+    ShowDrawnFrame();
     native->renderer.Draw(screen->size, true);
     return Renderer::ReadScreen(screen->size);
 }
@@ -187,6 +190,7 @@ void Window::SetPutAway(bool putAway) {
 }
 
 void Window::Present() {
+    ShowDrawnFrame();
     if (!isDrawing) return;
     if (std::exchange(hasNewScene, false)) {
         native->renderer.PrepareForNewScene();
@@ -195,6 +199,14 @@ void Window::Present() {
     // A picture that has not changed is not shown again: the screen still has it.
     if (!native->renderer.Draw(screen->size)) return;
     ++framesShown;
+    // A software rasteriser fills the last of the frame's pixels on its own threads while the next frame runs its
+    // game code; the frame is shown when the next one is about to be drawn, or before the loop waits.
+    glFlush();
+    hasDrawnFrame = true;
+}
+
+void Window::ShowDrawnFrame() {
+    if (!std::exchange(hasDrawnFrame, false)) return;
     if (Video::IsOffscreen()) {
         Renderer::Finish();  // Nothing else would make the frame pay for its pixels.
         return;

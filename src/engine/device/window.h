@@ -43,12 +43,14 @@ private:
 
     void PollEvents();
     void Present();
+    void ShowDrawnFrame();
     void FollowDevice();
     void SetPutAway(bool putAway);
 
     std::unique_ptr<Native> native;
     bool isPutAway = false;
     bool hasNewScene = false;
+    bool hasDrawnFrame = false;
     int64_t framesShown = 0;
 };
 
