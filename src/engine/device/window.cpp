@@ -121,6 +121,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
     native->renderer.screenKeepsPicture =
         Video::IsOffscreen() ||
         (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && native->renderer.IsSoftware());
+    native->renderer.beforeSending = [this] { ShowDrawnFrame(); };
     During(Phase::Deliveries, &Window::PollEvents);
     During(Phase::Draw, &Window::Present);
     Scenes::Loaded.Add(this, [this] { hasNewScene = true; });
@@ -190,17 +191,19 @@ void Window::SetPutAway(bool putAway) {
 }
 
 void Window::Present() {
-    ShowDrawnFrame();
-    if (!isDrawing) return;
+    if (!isDrawing) return ShowDrawnFrame();
     if (std::exchange(hasNewScene, false)) {
+        ShowDrawnFrame();
         native->renderer.PrepareForNewScene();
         ReturnFreedMemory();
     }
-    // A picture that has not changed is not shown again: the screen still has it.
+    // The last frame is shown from within, once this one has been gathered. A picture that has not changed is not
+    // shown again: the screen still has it.
     if (!native->renderer.Draw(screen->size)) return;
     ++framesShown;
     // A software rasteriser fills the last of the frame's pixels on its own threads while the next frame runs its
-    // game code; the frame is shown when the next one is about to be drawn, or before the loop waits.
+    // game code and gathers what it shows; the frame is shown just before the next one sends anything to be drawn,
+    // or before the loop waits.
     glFlush();
     hasDrawnFrame = true;
 }

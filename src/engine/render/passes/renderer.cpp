@@ -37,6 +37,7 @@ void Renderer::PrepareForNewScene() {
 
 bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     gpu.stats = {};
+    isReadyToSend = false;
     FillOverlay.Raise(overlay);
 
     const auto world = rehearsal || overlay.coversScreen ? std::nullopt : WorldFingerprint(screenSize, lastViews);
@@ -49,6 +50,7 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
         DrawWorld(screenSize);
         DrawOverlay(gpu, overlay, screenSize);
     }
+    ReadyToSend();
 
     overlay.vertices.clear();
     overlay.indices.clear();
@@ -59,7 +61,12 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     return isNew;
 }
 
+void Renderer::ReadyToSend() {
+    if (!std::exchange(isReadyToSend, true) && beforeSending) beforeSending();
+}
+
 bool Renderer::DrawStill(IVec2 size, bool showsUnchanged) {
+    ReadyToSend();
     if (!still || still->Size() != size) still.emplace(size, screenKeepsPicture);
     std::vector<Rect> areas{{{0, 0}, Vec2{size}}};
     if (still->hasWorld) {
@@ -80,19 +87,32 @@ bool Renderer::DrawStill(IVec2 size, bool showsUnchanged) {
 
 void Renderer::DrawWorld(IVec2 screenSize) {
     hasDrawnWorld = true;
+    std::vector<const Camera*> intoTextures;
     const Camera* onScreen = nullptr;
     for (const Camera* camera : FindAll<Camera>()) {
         if (!camera->IsEnabled()) continue;
         if (camera->target) {
-            gpu.DrawInto(camera->target);
-            worldPass.Draw(View(*camera), {});
+            intoTextures.push_back(camera);
         } else if (!onScreen || camera->depth >= onScreen->depth) {
             onScreen = camera;
         }
     }
 
+    // Gathered before anything is sent, while the last frame's pixels are still being filled.
+    std::optional<View> view;
+    std::optional<DrawList> list;
     if (onScreen && (rehearsal || !overlay.coversScreen)) {
-        DrawOnScreen(*onScreen, screenSize);
+        view.emplace(*onScreen);
+        if (!rehearsal) list.emplace(*view);
+    }
+    ReadyToSend();
+
+    for (const Camera* camera : intoTextures) {
+        gpu.DrawInto(camera->target);
+        worldPass.Draw(View(*camera), {});
+    }
+    if (view) {
+        DrawOnScreen(*view, list ? &*list : nullptr, screenSize);
     } else {
         BindScreen(screenSize);
         glClearColor(0, 0, 0, 1);
@@ -106,9 +126,9 @@ void Renderer::BindScreen(IVec2 size) const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
+void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
-    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && camera.allowsPostProcessing)) {
+    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing)) {
         canvas.reset();
     } else if (!canvas || canvas->size != size || canvas->samples != quality.antiAliasing) {
         canvas.emplace(size, quality.antiAliasing, screenTakesSamples.value_or(true));
@@ -116,7 +136,6 @@ void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
 
     // A new picture binds itself to the active unit, which must not be the shadows'.
     if (canvas && (!canvas->multisampled || !screenTakesSamples.value_or(true))) canvas->Plain();
-    const View view(camera);
     const SunShadows shadows = shadowPass.Draw(gpu, view);
     if (canvas) {
         (canvas->multisampled ? *canvas->multisampled : canvas->Plain()).Bind();
@@ -125,7 +144,8 @@ void Renderer::DrawOnScreen(const Camera& camera, IVec2 size) {
     }
     if (rehearsal) Rehearse(view, shadows);
     if (rehearsal) return BindScreen(size);
-    worldPass.Draw(view, shadows);
+    // The rehearsal may have ended in this frame, which then gathers its list only now.
+    worldPass.Draw(view, shadows, list ? *list : DrawList(view));
     if (canvas) ShowCanvas(size);
 }
 

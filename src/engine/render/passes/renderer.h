@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/passes/rehearsal.h"
 #include "engine/render/passes/still_picture.h"
 
@@ -22,6 +24,9 @@ public:
 
     /// The screen still holds the last frame's picture when the next begins, so that only changes need drawing.
     bool screenKeepsPicture = false;
+    /// Called once in each `Draw`, when what the frame shows has been gathered and before anything is sent to the
+    /// card: the last frame can be shown there, its pixels filled while this one was being gathered.
+    std::function<void()> beforeSending;
     /// Has the loaded scenes rehearsed: a little at a time while the interface hides the world, and whatever is left
     /// before the world is next seen.
     void PrepareForNewScene();
@@ -47,7 +52,8 @@ private:
 
     bool DrawStill(IVec2 size, bool showsUnchanged);
     void DrawWorld(IVec2 size);
-    void DrawOnScreen(const Camera& camera, IVec2 size);
+    void DrawOnScreen(const View& view, const DrawList* list, IVec2 size);
+    void ReadyToSend();
     /// The screen, or the still picture's world while that is drawn.
     void BindScreen(IVec2 size) const;
     void Rehearse(const View& view, const SunShadows& shadows);
@@ -66,6 +72,7 @@ private:
     uint64_t lastViews = 0;
     bool isDrawingStill = false;
     bool hasDrawnWorld = false;
+    bool isReadyToSend = false;
 };
 
 }  // namespace busline

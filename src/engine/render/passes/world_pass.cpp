@@ -126,7 +126,7 @@ WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void WorldPass::Draw(const View& view, const SunShadows& shadows) {
+void WorldPass::Draw(const View& view, const SunShadows& shadows, const DrawList& list) {
     GLint viewport[4]{};
     glGetIntegerv(GL_VIEWPORT, viewport);
     Upload(UniformsOf(view, shadows, {viewport[2], viewport[3]}));
@@ -137,7 +137,6 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 
-    const DrawList list(view);
     for (const DrawItem& item : list.solid) DrawSurface(view, shadows, item);
     if (const MaterialPtr sky = SkyOf(view)) DrawSky(view, sky);
     for (const DrawItem& item : list.blended) DrawSurface(view, shadows, item);

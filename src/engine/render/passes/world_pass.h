@@ -11,7 +11,9 @@ class WorldPass {
 public:
     explicit WorldPass(gl::Gpu& gpu);
 
-    void Draw(const View& view, const SunShadows& shadows);
+    void Draw(const View& view, const SunShadows& shadows) { Draw(view, shadows, DrawList(view)); }
+    /// With the list of what the view shows, gathered before.
+    void Draw(const View& view, const SunShadows& shadows, const DrawList& list);
     /// In the state that `Draw` would draw it in, but not in the right place.
     void DrawAlone(const View& view, const SunShadows& shadows, const DrawItem& item);
 
