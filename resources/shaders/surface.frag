@@ -60,6 +60,16 @@ float Sunshine() {
 #endif
 
 void main() {
+    // A cutout's holes are left first, so that a rasteriser may skip lighting a block of pixels that are all holes.
+    vec4 texel = vec4(1.0);
+#if TEXTURED
+    texel = SAMPLE(mainTexture);
+#if CUTOUT
+    if (texel.a < 0.5) discard;
+    texel /= texel.a;
+#endif
+#endif
+
     vec4 color = vColor;
     float sunshine = 1.0;
 #if SHADOW_TAPS
@@ -69,14 +79,7 @@ void main() {
 #if SPOTS
     color.rgb += vPaint * Spots();
 #endif
-
-    vec4 texel = vec4(1.0);
 #if TEXTURED
-    texel = SAMPLE(mainTexture);
-#if CUTOUT
-    if (texel.a < 0.5) discard;
-    texel /= texel.a;
-#endif
     color *= texel;
 #endif
 
