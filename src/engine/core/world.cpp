@@ -162,7 +162,7 @@ void World::DestroyDoomed() {
             if (!component) continue;
             Retire(std::array{component});
             Forget(*component);
-            std::erase_if(component->owner->components, [&](const auto& own) { return own.get() == component; });
+            component->owner->ForgetComponent(*component);
         }
 
         const std::vector<Ref<SceneObject>> roots = std::exchange(doomedObjects, {});

@@ -102,6 +102,22 @@ TEST_F(SceneFlow, SearchesFindKindsThatArriveOrReturnAfterAnEarlierSearch) {
     EXPECT_EQ(FindFirst<Van>(), &van);
 }
 
+TEST_F(SceneFlow, AnObjectAnswersForTheComponentsItHasNowAfterOthersComeAndGo) {
+    SceneObject& depot = Scenes::Active().Create("Depot");
+    EXPECT_EQ(depot.Get<Vehicle>(), nullptr);
+    Vehicle& lorry = depot.Add<Lorry>();
+    EXPECT_EQ(depot.Get<Vehicle>(), &lorry);
+    EXPECT_EQ(depot.Get<Van>(), nullptr);
+    Vehicle& van = depot.Add<Van>();
+    EXPECT_EQ(depot.Get<Van>(), &van);
+    EXPECT_EQ(depot.Get<Vehicle>(), &lorry);
+    Destroy(&lorry);
+    engine.Step();
+    EXPECT_EQ(depot.Get<Lorry>(), nullptr);
+    EXPECT_EQ(depot.Get<Vehicle>(), &van);
+    EXPECT_EQ(depot.GetInParents<const Van>(), &van);
+}
+
 TEST_F(SceneFlow, AnObjectKeepsItsPlaceInTheWorldUnderANewParent) {
     SceneObject& bus = Scenes::Active().Create("Bus", {10, 0, 5}, Yaw(90));
     bus.SetLocalScale(2);
