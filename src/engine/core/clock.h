@@ -17,6 +17,7 @@ struct Clock {
     float physicsStep = 0.02f;
     int64_t frame = 0;
     bool inPhysicsStep = false;
+    bool inDrawing = false;  ///< The frame's own drawing, which follows its layout with nothing in between.
 };
 
 extern Static<Clock> engineClock;

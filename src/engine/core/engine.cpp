@@ -76,7 +76,9 @@ void Engine::Frame(float realSeconds) {
     Run(Phase::Effects);
     Run(Phase::UiLayout);
     if (drawsDebug) world->RunDrawDebug();
+    clock.inDrawing = true;
     Run(Phase::Draw);
+    clock.inDrawing = false;
     world->scheduler.Resume(Wait::Point::EndOfFrame);
     world->DestroyDoomed();
 }

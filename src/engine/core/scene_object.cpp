@@ -165,12 +165,18 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 point) const {
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component, const std::function<void(Component&)>& setUp) {
     Component& added = *components.emplace_back(std::move(component));
+    lookups.clear();
     added.owner = this;
     World::Current().Register(added);
     if (setUp) setUp(added);
     World::Current().Create(added);
     World::Current().Refresh(added);
     return added;
+}
+
+void SceneObject::ForgetComponent(const Component& component) {
+    std::erase_if(components, [&](const auto& own) { return own.get() == &component; });
+    lookups.clear();
 }
 
 SceneObject& CreateObject(std::string name) { return Scenes::Active().Create(std::move(name)); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -112,10 +113,18 @@ public:
 
     template <class T>
     T* Get() const {
-        for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        // The interface asks every object on screen for the same few types each frame, and a cast that fails
+        // compares type names.
+        const std::type_info* wanted = &typeid(T);
+        for (const Lookup& lookup : lookups) {
+            if (lookup.type == wanted) return const_cast<T*>(static_cast<const T*>(lookup.found));
         }
-        return nullptr;
+        T* match = nullptr;
+        for (const auto& component : components) {
+            if ((match = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups.push_back({wanted, match});
+        return match;
     }
 
     template <class T>
@@ -169,7 +178,14 @@ private:
         }
     }
 
+    /// What `Get` found for a type, or that it found nothing, until the components change.
+    struct Lookup {
+        const std::type_info* type;
+        const void* found;
+    };
+
     Component& Adopt(std::unique_ptr<Component> component, const std::function<void(Component&)>& setUp);
+    void ForgetComponent(const Component& component);
     std::vector<SceneObject*>& Siblings() const;
     void CollectSubtree(std::vector<SceneObject*>& found, Inactive inactive);
     void InheritActive();
@@ -183,6 +199,7 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
 
     bool isActiveSelf = true;
     bool isActive = true;

@@ -49,7 +49,9 @@ void World::Retag(SceneObject& object, std::string tag) {
 
 void World::Register(Component& component) {
     component.id = ++lastId;
-    byType[typeid(component)][component.id] = &component;
+    Kind& kind = byType[typeid(component)];
+    if (kind.empty()) ++kindsFilled;
+    kind[component.id] = &component;
 }
 
 void World::FinishBuilding(SceneObject& root) {
@@ -160,7 +162,7 @@ void World::DestroyDoomed() {
             if (!component) continue;
             Retire(std::array{component});
             Forget(*component);
-            std::erase_if(component->owner->components, [&](const auto& own) { return own.get() == component; });
+            component->owner->ForgetComponent(*component);
         }
 
         const std::vector<Ref<SceneObject>> roots = std::exchange(doomedObjects, {});
@@ -250,10 +252,9 @@ std::vector<SceneObject*> World::FindTagged(std::string_view tag, Inactive inact
 
 std::vector<Component*> World::FindComponents(bool (*isWanted)(Component*), Inactive inactive, size_t most) const {
     std::vector<Component*> found;
-    for (const auto& [type, components] : byType) {
-        if (components.empty() || !isWanted(components.begin()->second)) continue;
+    for (const Kind* kind : KindsWanted(isWanted)) {
         size_t taken = 0;
-        for (const auto& [id, component] : components) {
+        for (const auto& [id, component] : *kind) {
             if (!IsFindable(*component->owner, inactive)) continue;
             found.push_back(component);
             if (++taken == most) break;
@@ -262,6 +263,18 @@ std::vector<Component*> World::FindComponents(bool (*isWanted)(Component*), Inac
     std::ranges::sort(found, {}, &Component::id);
     found.resize(std::min(found.size(), most));
     return found;
+}
+
+const std::vector<const World::Kind*>& World::KindsWanted(bool (*isWanted)(Component*)) const {
+    WantedKinds& wanted = wantedKinds[isWanted];
+    if (wanted.kindsFilled == kindsFilled) return wanted.kinds;
+    // An empty kind cannot be asked; it is, once it is filled again.
+    wanted.kinds.clear();
+    for (const auto& [type, kind] : byType) {
+        if (!kind.empty() && isWanted(kind.begin()->second)) wanted.kinds.push_back(&kind);
+    }
+    wanted.kindsFilled = kindsFilled;
+    return wanted.kinds;
 }
 
 }  // namespace busline

@@ -69,7 +69,20 @@ private:
     uint64_t lastId = 0;
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;
     std::map<std::string, std::map<uint64_t, SceneObject*>, std::less<>> byTag;
-    std::unordered_map<std::type_index, std::map<uint64_t, Component*>> byType;
+    using Kind = std::map<uint64_t, Component*>;
+    /// The kinds that one search wants, as they stood when `kindsFilled` last changed.
+    struct WantedKinds {
+        uint64_t kindsFilled = 0;
+        std::vector<const Kind*> kinds;
+    };
+
+    const std::vector<const Kind*>& KindsWanted(bool (*isWanted)(Component*)) const;
+
+    std::unordered_map<std::type_index, Kind> byType;
+    /// Counts the times a kind gained its first component: only then may a search want another kind than before.
+    uint64_t kindsFilled = 0;
+    /// A search asks every kind whether it is wanted just once, which takes a cast on one of its components.
+    mutable std::unordered_map<bool (*)(Component*), WantedKinds> wantedKinds;
 
     std::vector<Ref<Component>> awaitingStart;
     std::array<std::vector<Ref<Component>>, static_cast<size_t>(Component::Call::Moved)> callLists;

@@ -13,6 +13,10 @@ Static<std::vector<MeshRenderer*>> enabledRenderers;
 void MeshRenderer::SetModel(Model newModel) {
     model = std::move(newModel);
     instances.assign(model.size(), nullptr);
+    localBounds = {};
+    for (const Surface& surface : model) {
+        if (surface.mesh) localBounds.Include(surface.mesh->LocalBounds());
+    }
     areBoundsStale = true;
 }
 
@@ -37,11 +41,7 @@ const MaterialPtr& MeshRenderer::OriginalMaterial(int slot) const {
 
 const Bounds& MeshRenderer::WorldBounds() const {
     if (areBoundsStale || !IsActiveAndEnabled()) {
-        Bounds local;
-        for (const Surface& surface : model) {
-            if (surface.mesh) local.Include(surface.mesh->LocalBounds());
-        }
-        worldBounds = local.Transformed(Owner().WorldMatrix());
+        worldBounds = localBounds.Transformed(Owner().WorldMatrix());
         areBoundsStale = false;
     }
     return worldBounds;

@@ -65,6 +65,7 @@ private:
     std::vector<const Material*> instances;
     std::map<int, MaterialPtr> originals;
     size_t listIndex = 0;
+    Bounds localBounds;  ///< Of every slot's mesh, which never changes.
     mutable Bounds worldBounds;
     mutable bool areBoundsStale = true;
 };

@@ -19,7 +19,9 @@ public:
 
 private:
     void RouteInput();
-    void LayOut() { RebuildAllLayouts(); }
+    void LayOut();
+
+    int64_t laidOutFrame = -1;
 };
 
 /// The object's component of that type, unless it is switched off.

@@ -8,6 +8,7 @@ namespace busline {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::vector<std::string> LoadedNames() {
     std::vector<std::string> names;
@@ -82,6 +83,39 @@ TEST_F(SceneFlow, SearchesFindDerivedTypesInCreationOrder) {
     first.Owner().SetActive(false);
     EXPECT_THAT(FindAll<Vehicle>(Inactive::Include), ElementsAre(&first, &second, &third));
     EXPECT_EQ(FindFirst<Vehicle>(), &second);
+}
+
+class Van : public Vehicle {};
+
+TEST_F(SceneFlow, SearchesFindKindsThatArriveOrReturnAfterAnEarlierSearch) {
+    EXPECT_THAT(FindAll<Vehicle>(), IsEmpty());
+    Vehicle& lorry = engine.Spawn<Lorry>();
+    EXPECT_THAT(FindAll<Vehicle>(), ElementsAre(&lorry));
+    Destroy(&lorry.Owner());
+    engine.Step();
+    EXPECT_THAT(FindAll<Vehicle>(), IsEmpty());
+    // Lorries come back when none was there to be asked about at the last search.
+    Vehicle& secondLorry = engine.Spawn<Lorry>();
+    EXPECT_THAT(FindAll<Vehicle>(), ElementsAre(&secondLorry));
+    Vehicle& van = engine.Spawn<Van>();
+    EXPECT_THAT(FindAll<Vehicle>(), ElementsAre(&secondLorry, &van));
+    EXPECT_EQ(FindFirst<Van>(), &van);
+}
+
+TEST_F(SceneFlow, AnObjectAnswersForTheComponentsItHasNowAfterOthersComeAndGo) {
+    SceneObject& depot = Scenes::Active().Create("Depot");
+    EXPECT_EQ(depot.Get<Vehicle>(), nullptr);
+    Vehicle& lorry = depot.Add<Lorry>();
+    EXPECT_EQ(depot.Get<Vehicle>(), &lorry);
+    EXPECT_EQ(depot.Get<Van>(), nullptr);
+    Vehicle& van = depot.Add<Van>();
+    EXPECT_EQ(depot.Get<Van>(), &van);
+    EXPECT_EQ(depot.Get<Vehicle>(), &lorry);
+    Destroy(&lorry);
+    engine.Step();
+    EXPECT_EQ(depot.Get<Lorry>(), nullptr);
+    EXPECT_EQ(depot.Get<Vehicle>(), &van);
+    EXPECT_EQ(depot.GetInParents<const Van>(), &van);
 }
 
 TEST_F(SceneFlow, AnObjectKeepsItsPlaceInTheWorldUnderANewParent) {

@@ -90,6 +90,32 @@ TEST(Physics, CastsSeeTheNearestWantedColliderWhereItStandsNow) {
     EXPECT_FLOAT_EQ(reach({}), 14.5f);
 }
 
+TEST(Physics, SceneryIsFoundAfterItsTreeIsRebuiltAndWhenSomeOfItComesOrGoes) {
+    TestEngine engine;
+    // Posts on a grid, each a metre taller than the last, so that a ray down says which one it met.
+    std::vector<BoxCollider*> posts;
+    for (int i = 0; i < 400; ++i) {
+        const float height = static_cast<float>(i % 20 + 1);
+        posts.push_back(&AddBlock({(i % 20) * 3.0f, height / 2, (i / 20) * 3.0f}, {1, height, 1}));
+    }
+    const auto topAt = [](int i) {
+        const auto hit = Physics::Raycast({(i % 20) * 3.0f, 50, (i / 20) * 3.0f}, -kUp, 100);
+        return hit ? hit->point.y : -1;
+    };
+    engine.Run(0.1f);
+    for (const int i : {0, 57, 233, 399}) EXPECT_NEAR(topAt(i), static_cast<float>(i % 20 + 1), 1e-3f) << i;
+
+    for (int i = 0; i < 400; i += 2) Destroy(&posts[i]->Owner());
+    AddBlock({57 * 3.0f, 0.5f, 0}, {1, 1, 1});
+    engine.Run(0.1f);
+    EXPECT_EQ(topAt(0), -1);
+    EXPECT_NEAR(topAt(57), 18, 1e-3f);
+    EXPECT_NEAR(Physics::Raycast({171, 50, 0}, -kUp, 100)->point.y, 1, 1e-3f);
+    for (int i = 1; i < 400; i += 2) Destroy(&posts[i]->Owner());
+    engine.Run(0.1f);
+    EXPECT_EQ(topAt(57), -1);
+}
+
 TEST(Physics, ABodyLandsOnceSleepsAndFallsWhenTheGroundGoes) {
     TestEngine engine;
     BoxCollider& ground = AddBlock({0, -1, 0}, {20, 2, 20});

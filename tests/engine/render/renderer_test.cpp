@@ -502,6 +502,23 @@ TEST_F(Picture, APaintingMadeAheadIsLetGoWhenNoDrawingTakesItAndPaintedAgainWhen
     EXPECT_EQ(paintings, 1);
 }
 
+TEST(MeshRenderer, ItsBoundsFollowItsObjectAndANewModel) {
+    TestEngine engine;
+    const auto box = [](Vec3 center, float side) {
+        return Surface{art::MeshBuilder().Box(center, Vec3{side}).Build(), MakeMaterial({})};
+    };
+    SceneObject& crate = CreateObject("Crate");
+    MeshRenderer& renderer = AddModel(crate, {box(Vec3{0}, 2), box({3, 0, 0}, 2)});
+    const auto expect = [&](Vec3 min, Vec3 max) {
+        EXPECT_LT(Distance(renderer.WorldBounds().min, min) + Distance(renderer.WorldBounds().max, max), 1e-4f);
+    };
+    expect({-1, -1, -1}, {4, 1, 1});
+    crate.SetPosition({0, 10, 0});
+    expect({-1, 9, -1}, {4, 11, 1});
+    renderer.SetModel({box(Vec3{0}, 6)});
+    expect({-3, 7, -3}, {3, 13, 3});
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {
     Bitmap bitmap(3, 2, kRed);
     bitmap.At(2, 1) = {1, 2, 3, 4};

@@ -87,6 +87,15 @@ TEST_F(Layout, AGridWrapsAtItsWidth) {
     ExpectRect(*grid.Object().Children()[3], {0, 0}, {100, 50});
 }
 
+TEST_F(Drawing, APictureTakenBetweenFramesShowsTheLayoutAsItIsThen) {
+    auto panel = ui::Panel(canvas, {.size = {400, 0}, .padding = 20});
+    auto body = ui::Body(panel, ui::Literal("One\nTwo\nThree"));
+    game.Step();
+    body->text = "This is too long for a single line";
+    Draw();
+    EXPECT_FLOAT_EQ(panel.Transform().Size().y, 120);
+}
+
 TEST_F(Drawing, AnOpaqueBackdropSparesEverythingUnderIt) {
     ui::Panel(canvas, {.size = {500, 500}});
     auto& fade = ui::Backdrop(canvas).Add<CanvasGroup>();

@@ -91,6 +91,11 @@ btDbvt& ColliderIndex::TreeFor(const ColliderProxy& collider) {
     return collider.body ? moving : scenery;
 }
 
+void ColliderIndex::Settle() {
+    if (std::exchange(sceneryLeavesSettled, scenery.m_leaves) == scenery.m_leaves) return;
+    scenery.optimizeTopDown();
+}
+
 std::vector<const btDbvt*> ColliderIndex::TreesFor(const QueryFilter& filter) const {
     if (filter.findsTriggers) return {&scenery, &moving, &triggers};
     return {&scenery, &moving};

@@ -17,6 +17,9 @@ public:
     explicit ColliderIndex(btCollisionWorld& narrowPhase) : narrowPhase(narrowPhase) {}
 
     btDbvt& TreeFor(const ColliderProxy& collider);
+    /// Rebuilds the scenery's tree after colliders came or went. One built leaf by leaf is deep and lopsided, and a
+    /// wheel's ray would wander through much of it.
+    void Settle();
 
     /// A radius of 0 casts a ray. `direction` is of unit length, here and below.
     std::optional<Hit> Cast(Vec3 origin, float radius, Vec3 direction, float length, const QueryFilter& filter) const;
@@ -37,6 +40,7 @@ private:
     btDbvt scenery;
     btDbvt moving;
     btDbvt triggers;
+    int sceneryLeavesSettled = 0;
     mutable btAlignedObjectArray<const btDbvtNode*> stack;
 };
 

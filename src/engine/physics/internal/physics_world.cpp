@@ -58,6 +58,7 @@ void PhysicsWorld::Step() {
     const float step = Time::PhysicsStep();
     const bool mayHaveLostFooting = std::exchange(hasLostScenery, false);
     CatchUpColliders();
+    index.Settle();
     for (BodyProxy* body : bodies) {
         body->CatchUp();
         body->BeginStep();
