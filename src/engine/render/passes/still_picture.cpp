@@ -225,6 +225,10 @@ StillPicture::Copy::Copy(IVec2 size) : image(size, GL_RGBA8), target(size, image
 
 StillPicture::StillPicture(IVec2 size, bool screenKeepsPicture) : world(size, GL_RGBA8), worldTarget(size, world) {
     if (!screenKeepsPicture) copy.emplace(size);
+    // It is only ever put back pixel for pixel, where filtering gives the same colours at a software rasteriser's cost.
+    glBindTexture(GL_TEXTURE_2D, world.Id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void StillPicture::BeginWorld() const { worldTarget.Bind(); }
