@@ -233,7 +233,7 @@ StillPicture::StillPicture(IVec2 size, bool screenKeepsPicture) : world(size, GL
 
 void StillPicture::BeginWorld() const { worldTarget.Bind(); }
 
-void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas) {
+void StillPicture::Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rect>& areas) {
     if (copy) {
         copy->target.Bind();
     } else {
@@ -244,11 +244,12 @@ void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vect
     DrawOverlay(gpu, overlay, Size(), areas);
     Show();
 
-    shown = overlay;
     shownRevisions.clear();
     for (const Overlay::Batch& batch : overlay.batches) {
         shownRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
     }
+    // Swapped, not copied: the caller empties what it drew from, and its storage is used again.
+    std::swap(shown, overlay);
 }
 
 void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {

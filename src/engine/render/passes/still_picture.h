@@ -32,8 +32,9 @@ public:
     void BeginWorld() const;
     /// Takes the world from the screen, where it had to be drawn.
     void TakeWorldFromScreen() const { worldTarget.CopyFromScreen(); }
-    /// Puts the world back and the interface over it inside the areas, and leaves the screen bound.
-    void Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas);
+    /// Puts the world back and the interface over it inside the areas, and leaves the screen bound. Keeps the interface
+    /// as `shown`, and leaves the one shown before in its place, to be filled again.
+    void Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rect>& areas);
     /// Puts the last composition on the screen again, if the screen may have lost it.
     void Show() const;
 
