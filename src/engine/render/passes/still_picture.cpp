@@ -254,24 +254,29 @@ void StillPicture::Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rec
 
 void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
     // Drawn, not blitted: a software rasteriser waits for all its threads around every blit.
-    Overlay patches;
     const Vec2 size{Size()};
-    for (const Rect& area : areas) {
-        const auto first = static_cast<uint32_t>(patches.vertices.size());
-        for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
-            patches.vertices.push_back({corner, corner / size, Pack(kWhite)});
+    // A glow that breathes changes the same areas frame after frame, which then need no new patches on the card.
+    if (!patches || patchAreas != areas) {
+        Overlay quads;
+        for (const Rect& area : areas) {
+            const auto first = static_cast<uint32_t>(quads.vertices.size());
+            for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
+                quads.vertices.push_back({corner, corner / size, Pack(kWhite)});
+            }
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) quads.indices.push_back(first + corner);
         }
-        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) patches.indices.push_back(first + corner);
+        patches.emplace(quads);
+        patchAreas = areas;
     }
-    const gl::Geometry geometry(patches);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
     program.Set(gl::Uniform::PixelSize, Vec4{1.0f / size, 0, 0});
     world.Bind(gl::Unit::Main);
-    geometry.Draw(0, static_cast<uint32_t>(patches.indices.size()));
-    gpu.Count(static_cast<int>(patches.indices.size() / 3));
+    const auto corners = static_cast<uint32_t>(areas.size() * 6);
+    patches->Draw(0, corners);
+    gpu.Count(static_cast<int>(corners / 3));
 }
 
 void StillPicture::Show() const {

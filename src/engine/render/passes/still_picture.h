@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/gl/geometry.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/overlay.h"
 
@@ -56,6 +57,9 @@ private:
     gl::Image world;
     gl::RenderTarget worldTarget;
     std::optional<Copy> copy;
+    /// What the world was last put back through, and where.
+    std::optional<gl::Geometry> patches;
+    std::vector<Rect> patchAreas;
 };
 
 }  // namespace busline
