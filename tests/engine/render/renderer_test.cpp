@@ -292,6 +292,7 @@ protected:
     struct Square {
         Vec2 corner;
         Color color;
+        float side = 16;
     };
 
     StillWorld() {
@@ -299,7 +300,7 @@ protected:
         FillOverlay.Add(&camera, [this](Overlay& overlay) {
             for (const Square& square : squares) {
                 const auto first = static_cast<uint32_t>(overlay.vertices.size());
-                const Vec2 far = square.corner + 16.0f;
+                const Vec2 far = square.corner + square.side;
                 for (const Vec2 point :
                      {square.corner, Vec2{square.corner.x, far.y}, far, Vec2{far.x, square.corner.y}}) {
                     overlay.vertices.push_back({point, {0, 0}, Pack(square.color)});
@@ -394,6 +395,32 @@ TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawn) {
     EXPECT_EQ(Under(30, 30), Pack(kBlue));
     floor.Owner().SetActive(false);
     EXPECT_EQ(Under(30, 30), Pack(kRed));
+}
+
+TEST_F(StillWorld, AChangeBeneathSomethingOpaqueIsNotDrawnAgain) {
+    // Glows beneath a solid square, and beneath one that lets half through.
+    squares = {{{12, 12}, kBlue, 8}, {{8, 8}, kGreen}, {{44, 44}, kBlue, 8}, {{40, 40}, kGreen.WithAlpha(0.5f)}};
+    texture = MakeTexture(Bitmap(2, 2, kWhite));
+    engine.Step(2);
+    const Color32 overBlue = Under(48, 48);
+    squares[0].color = kWhite;
+    EXPECT_EQ(FramesShownBy(5), 0);
+    squares[2].color = kRed;
+    EXPECT_EQ(FramesShownBy(5), 1);
+    EXPECT_NE(Under(48, 48), overBlue);
+
+    // Pushed out from beneath, the glow shows beside the solid square, which is not drawn again.
+    squares[0].corner = {20, 12};
+    EXPECT_EQ(FramesShownBy(5), 1);
+    EXPECT_EQ(Under(26, 14), Pack(kWhite));
+    EXPECT_EQ(Under(6, 10), Pack(kRed));
+    EXPECT_EQ(Under(22, 14), Pack(kGreen));
+    EXPECT_EQ(Under(14, 14), Pack(kGreen));
+    // A texel that lets light through makes nothing solid.
+    texture->Edit() = Bitmap(2, 2, kWhite.WithAlpha(0.9f));
+    engine.Step(2);
+    squares[0].color = kBlue;
+    EXPECT_EQ(FramesShownBy(5), 1);
 }
 
 TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {

@@ -28,7 +28,16 @@ Rect Extent(const Overlay& overlay, uint32_t firstIndex, uint32_t indexCount) {
 std::pair<Overlay, std::vector<Rect>> PickedFor(const Overlay& overlay, std::span<const Rect> areas) {
     std::pair<Overlay, std::vector<Rect>> picked;
     auto& [triangles, areaOf] = picked;
-    triangles.vertices = overlay.vertices;
+    // Only the vertices of the picked triangles go to the card: each of the others would cost its upload.
+    constexpr uint32_t kNotTaken = ~0u;
+    std::vector<uint32_t> taken(overlay.vertices.size(), kNotTaken);
+    const auto take = [&](uint32_t index) {
+        if (taken[index] == kNotTaken) {
+            taken[index] = static_cast<uint32_t>(triangles.vertices.size());
+            triangles.vertices.push_back(overlay.vertices[index]);
+        }
+        return taken[index];
+    };
     for (const Overlay::Batch& batch : overlay.batches) {
         const Rect extent = Extent(overlay, batch.firstIndex, batch.indexCount);
         for (const Rect& area : areas) {
@@ -36,7 +45,8 @@ std::pair<Overlay, std::vector<Rect>> PickedFor(const Overlay& overlay, std::spa
             const auto first = static_cast<uint32_t>(triangles.indices.size());
             for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
                 if (!Overlaps(Extent(overlay, i, 3), area)) continue;
-                triangles.indices.insert(triangles.indices.end(), &overlay.indices[i], &overlay.indices[i] + 3);
+                for (uint32_t corner = i; corner < i + 3; ++corner)
+                    triangles.indices.push_back(take(overlay.indices[corner]));
             }
             const auto count = static_cast<uint32_t>(triangles.indices.size()) - first;
             if (count == 0) continue;

@@ -21,6 +21,8 @@ namespace {
 constexpr float kEdgeReach = 2;
 /// Rectangles redrawn apart, beyond which one covers them all: each costs a pass over the whole interface.
 constexpr size_t kMostAreas = 6;
+/// Rectangles left around the opaque ones that hide part of the changes, beyond which they are all drawn whole.
+constexpr size_t kMostTrimmedAreas = 16;
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -152,6 +154,105 @@ bool SameVertex(const OverlayVertex& a, const OverlayVertex& b) {
     return a.position == b.position && a.uv == b.uv && a.color == b.color;
 }
 
+bool SameTriangle(const Overlay& before, const Overlay& after, uint32_t first) {
+    for (uint32_t corner = first; corner < first + 3; ++corner) {
+        if (before.indices[corner] != after.indices[corner] ||
+            !SameVertex(before.vertices[before.indices[corner]], after.vertices[after.indices[corner]])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the texels that a point of the texture blends from are all opaque. Only a texture that keeps its pixels
+/// is asked, such as a page of glyphs whose white paints flat colours.
+bool IsOpaqueAt(const Texture& texture, Vec2 uv) {
+    if (!texture.Options().keepsPixels || texture.IsOnlyOnTheCard()) return false;
+    const Bitmap& pixels = texture.Pixels();
+    // Rows stand the other way up on the card; the texels on either side of the point, whichever way it rounds.
+    const IVec2 middle{glm::floor(Vec2{uv.x, 1 - uv.y} * Vec2{pixels.Width(), pixels.Height()})};
+    const IVec2 size{pixels.Width(), pixels.Height()};
+    const bool repeats = texture.Options().wrap == Wrap::Repeat;
+    for (int y = middle.y - 1; y <= middle.y + 1; ++y) {
+        for (int x = middle.x - 1; x <= middle.x + 1; ++x) {
+            const IVec2 texel =
+                repeats ? (IVec2{x, y} % size + size) % size : glm::clamp(IVec2{x, y}, IVec2{0}, size - 1);
+            if (pixels.At(texel.x, texel.y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
+/// The whole pixels that two triangles, from `first` on, paint over with opaque colour, if they make an upright
+/// rectangle: whatever lies under them there does not show.
+std::optional<Rect> OpaqueQuad(const Overlay& overlay, const Overlay::Batch& batch, uint32_t first) {
+    if (batch.clip || first + 6 > batch.firstIndex + batch.indexCount) return std::nullopt;
+    std::array<const OverlayVertex*, 6> corners{};
+    for (uint32_t i = 0; i < 6; ++i) {
+        corners[i] = &overlay.vertices[overlay.indices[first + i]];
+        if (corners[i]->color.a != 255) return std::nullopt;
+        if (batch.texture && corners[i]->uv != corners[0]->uv) return std::nullopt;
+    }
+    if (batch.texture && !IsOpaqueAt(*batch.texture, corners[0]->uv)) return std::nullopt;
+    Rect bounds{Vec2{kFloatMax}, Vec2{-kFloatMax}};
+    for (const OverlayVertex* corner : corners) {
+        bounds = {glm::min(bounds.min, corner->position), glm::max(bounds.max, corner->position)};
+    }
+    // Every corner on a corner of the bounds, each triangle on three of them, and the two sharing a diagonal.
+    std::array<int, 4> uses{};
+    for (const OverlayVertex* corner : corners) {
+        const glm::bvec2 isLow = glm::equal(corner->position, bounds.min);
+        const glm::bvec2 isHigh = glm::equal(corner->position, bounds.max);
+        if (!(isLow.x || isHigh.x) || !(isLow.y || isHigh.y)) return std::nullopt;
+        ++uses[(isHigh.x ? 1 : 0) + (isHigh.y ? 2 : 0)];
+    }
+    const auto distinct = [&](uint32_t from) {
+        return corners[from]->position != corners[from + 1]->position &&
+               corners[from]->position != corners[from + 2]->position &&
+               corners[from + 1]->position != corners[from + 2]->position;
+    };
+    // Shared corners are used twice; a diagonal pair is 0 and 3, or 1 and 2.
+    const bool isDiagonal = (uses == std::array{2, 1, 1, 2}) || (uses == std::array{1, 2, 2, 1});
+    if (!distinct(0) || !distinct(3) || !isDiagonal) return std::nullopt;
+    // A pixel belongs to it when its centre lies inside.
+    const Rect inside{glm::ceil(bounds.min), glm::floor(bounds.max)};
+    if (inside.min.x >= inside.max.x || inside.min.y >= inside.max.y) return std::nullopt;
+    return inside;
+}
+
+/// What of the area lies outside the hole, as rectangles that do not overlap.
+void AddAround(std::vector<Rect>& pieces, const Rect& area, const Rect& hole) {
+    if (!Overlaps(area, hole)) return pieces.push_back(area);
+    const float low = std::max(area.min.y, hole.min.y);
+    const float high = std::min(area.max.y, hole.max.y);
+    if (hole.min.y > area.min.y) pieces.push_back({area.min, {area.max.x, hole.min.y}});
+    if (hole.max.y < area.max.y) pieces.push_back({{area.min.x, hole.max.y}, area.max});
+    if (hole.min.x > area.min.x) pieces.push_back({{area.min.x, low}, {hole.min.x, high}});
+    if (hole.max.x < area.max.x) pieces.push_back({{hole.max.x, low}, {area.max.x, high}});
+}
+
+/// The areas without what an opaque rectangle hides that neither changed nor has anything changed drawn over it: its
+/// pixels stay as they are, such as the middle of a button whose glow breathes around it.
+std::vector<Rect> WithoutHidden(const Overlay& before, const Overlay& after, std::vector<Rect> areas,
+                                const std::vector<std::pair<uint32_t, Rect>>& changes) {
+    for (const Overlay::Batch& batch : after.batches) {
+        const Overlay::Batch& was = before.batches[&batch - after.batches.data()];
+        if (was.texture != batch.texture || was.clip != batch.clip) continue;
+        for (uint32_t i = batch.firstIndex; i + 5 < batch.firstIndex + batch.indexCount; i += 3) {
+            const std::optional<Rect> hole = OpaqueQuad(after, batch, i);
+            if (!hole || std::ranges::none_of(areas, [&](const Rect& area) { return Overlaps(area, *hole); })) continue;
+            if (!SameTriangle(before, after, i) || !SameTriangle(before, after, i + 3)) continue;
+            const auto isOver = [&](const auto& change) { return change.first > i && Overlaps(change.second, *hole); };
+            if (std::ranges::any_of(changes, isOver)) continue;
+            std::vector<Rect> pieces;
+            for (const Rect& area : areas) AddAround(pieces, area, *hole);
+            if (pieces.size() > kMostTrimmedAreas) return areas;
+            areas = std::move(pieces);
+        }
+    }
+    return areas;
+}
+
 }  // namespace
 
 std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views) {
@@ -173,10 +274,13 @@ std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec
         return {screen};
     }
     std::vector<Rect> areas;
-    const auto include = [&](Rect rect) {
+    /// Each changed triangle as far as it may reach, with the last index of what it was drawn with.
+    std::vector<std::pair<uint32_t, Rect>> changes;
+    const auto include = [&](Rect rect, uint32_t drawnAt) {
         rect = {glm::max(glm::floor(rect.min - kEdgeReach), screen.min),
                 glm::min(glm::ceil(rect.max + kEdgeReach), screen.max)};
         if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return;
+        changes.emplace_back(drawnAt, rect);
         // Whatever touches the new one joins it, until it stands apart from all the rest.
         for (auto other = areas.begin(); other != areas.end();) {
             if (Overlaps(*other, rect)) {
@@ -195,22 +299,19 @@ std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec
         const Overlay::Batch& is = after.batches[b];
         if (was.firstIndex != is.firstIndex || was.indexCount != is.indexCount) return {screen};
         if (was.texture != is.texture || was.clip != is.clip) {
-            include(Extent(before, was.firstIndex, was.indexCount));
-            include(Extent(after, is.firstIndex, is.indexCount));
+            const uint32_t last = is.firstIndex + is.indexCount - 1;
+            include(Extent(before, was.firstIndex, was.indexCount), last);
+            include(Extent(after, is.firstIndex, is.indexCount), last);
             continue;
         }
         for (uint32_t i = is.firstIndex; i + 2 < is.firstIndex + is.indexCount; i += 3) {
-            bool same = true;
-            for (uint32_t corner = i; corner < i + 3; ++corner) {
-                same = same && before.indices[corner] == after.indices[corner] &&
-                       SameVertex(before.vertices[before.indices[corner]], after.vertices[after.indices[corner]]);
-            }
-            if (same) continue;
-            include(Extent(before, i, 3));
-            include(Extent(after, i, 3));
+            if (SameTriangle(before, after, i)) continue;
+            include(Extent(before, i, 3), i);
+            include(Extent(after, i, 3), i);
         }
     }
-    return areas;
+    if (areas.empty() || areas.front() == screen) return areas;
+    return WithoutHidden(before, after, std::move(areas), changes);
 }
 
 std::vector<Rect> StillPicture::Changes(const Overlay& overlay) const {
@@ -225,11 +326,15 @@ StillPicture::Copy::Copy(IVec2 size) : image(size, GL_RGBA8), target(size, image
 
 StillPicture::StillPicture(IVec2 size, bool screenKeepsPicture) : world(size, GL_RGBA8), worldTarget(size, world) {
     if (!screenKeepsPicture) copy.emplace(size);
+    // It is only ever put back pixel for pixel, where filtering gives the same colours at a software rasteriser's cost.
+    glBindTexture(GL_TEXTURE_2D, world.Id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void StillPicture::BeginWorld() const { worldTarget.Bind(); }
 
-void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas) {
+void StillPicture::Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rect>& areas) {
     if (copy) {
         copy->target.Bind();
     } else {
@@ -240,33 +345,39 @@ void StillPicture::Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vect
     DrawOverlay(gpu, overlay, Size(), areas);
     Show();
 
-    shown = overlay;
     shownRevisions.clear();
     for (const Overlay::Batch& batch : overlay.batches) {
         shownRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
     }
+    // Swapped, not copied: the caller empties what it drew from, and its storage is used again.
+    std::swap(shown, overlay);
 }
 
 void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
     // Drawn, not blitted: a software rasteriser waits for all its threads around every blit.
-    Overlay patches;
     const Vec2 size{Size()};
-    for (const Rect& area : areas) {
-        const auto first = static_cast<uint32_t>(patches.vertices.size());
-        for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
-            patches.vertices.push_back({corner, corner / size, Pack(kWhite)});
+    // A glow that breathes changes the same areas frame after frame, which then need no new patches on the card.
+    if (!patches || patchAreas != areas) {
+        Overlay quads;
+        for (const Rect& area : areas) {
+            const auto first = static_cast<uint32_t>(quads.vertices.size());
+            for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
+                quads.vertices.push_back({corner, corner / size, Pack(kWhite)});
+            }
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) quads.indices.push_back(first + corner);
         }
-        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) patches.indices.push_back(first + corner);
+        patches.emplace(quads);
+        patchAreas = areas;
     }
-    const gl::Geometry geometry(patches);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
     program.Set(gl::Uniform::PixelSize, Vec4{1.0f / size, 0, 0});
     world.Bind(gl::Unit::Main);
-    geometry.Draw(0, static_cast<uint32_t>(patches.indices.size()));
-    gpu.Count(static_cast<int>(patches.indices.size() / 3));
+    const auto corners = static_cast<uint32_t>(areas.size() * 6);
+    patches->Draw(0, corners);
+    gpu.Count(static_cast<int>(corners / 3));
 }
 
 void StillPicture::Show() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/gl/geometry.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/overlay.h"
 
@@ -32,8 +33,9 @@ public:
     void BeginWorld() const;
     /// Takes the world from the screen, where it had to be drawn.
     void TakeWorldFromScreen() const { worldTarget.CopyFromScreen(); }
-    /// Puts the world back and the interface over it inside the areas, and leaves the screen bound.
-    void Compose(gl::Gpu& gpu, const Overlay& overlay, const std::vector<Rect>& areas);
+    /// Puts the world back and the interface over it inside the areas, and leaves the screen bound. Keeps the interface
+    /// as `shown`, and leaves the one shown before in its place, to be filled again.
+    void Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rect>& areas);
     /// Puts the last composition on the screen again, if the screen may have lost it.
     void Show() const;
 
@@ -55,6 +57,9 @@ private:
     gl::Image world;
     gl::RenderTarget worldTarget;
     std::optional<Copy> copy;
+    /// What the world was last put back through, and where.
+    std::optional<gl::Geometry> patches;
+    std::vector<Rect> patchAreas;
 };
 
 }  // namespace busline
