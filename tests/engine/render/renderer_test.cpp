@@ -177,6 +177,30 @@ TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
     }
 }
 
+TEST_F(Picture, AMoverTooLargeToSetAsideLeavesNothingBehindEither) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+    MeshRenderer& lorry = Floor({}, 30, 12);
+    lorry.Owner().SetLayer(Layer::Traffic);
+    lorry.Owner().SetPosition({36, 0, 0});
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+
+    const int sunlit = TakeScreenshot().At(2, 32).r;  // The first also rehearses every material.
+    const auto isShaded = [&](const Bitmap& picture, int x) { return picture.At(x, 32).r < sunlit - 50; };
+    // Over the middle, then beside the view, then over it again: it covers more than half the map's rows.
+    for (const auto& [metres, isOver] : {std::pair(0.0f, true), {36.0f, false}, {0.0f, true}, {36.0f, false}}) {
+        lorry.Owner().SetPosition({metres, 0, 0});
+        const Bitmap picture = TakeScreenshot();
+        EXPECT_EQ(isShaded(picture, 32), isOver) << metres;
+        EXPECT_EQ(isShaded(picture, 50), isOver) << metres;
+        EXPECT_TRUE(isShaded(picture, 13)) << metres;
+    }
+}
+
 TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     Floor(Plain(Grey(0.5f)));
     MeshRenderer& slant = Floor(Plain(kRed), 2, 1);
