@@ -310,6 +310,43 @@ TEST_F(Picture, FlatColourDrawnFromAPageOfGlyphsIsTheColourItself) {
     EXPECT_EQ(shown.At(16, 32), shown.At(48, 32));
 }
 
+TEST_F(Picture, AGlyphShowsInTheColourOfItsTextWithTheWorldAroundIt) {
+    Floor(Plain(kRed));
+    const GlyphAtlas::Entry* glyph = nullptr;
+    for (uint32_t index = 1; (!glyph || !glyph->texture) && index < 100; ++index)
+        glyph = &Engine::Get<GlyphAtlas>().Find(Typeface::Icons(), index, 40, 0, 0);
+    ASSERT_NE(glyph->texture, nullptr);
+    const GlyphAtlas::Entry entry = *glyph;
+    FillOverlay.Add(&camera, [&](Overlay& overlay) {
+        // The same paint, flat on the left and through the glyph on the right, both below a strip of floor.
+        const Color32 paint = Pack(Color{0.2f, 0.9f, 0.4f});
+        const Rect flat{GlyphAtlas::WhiteUv(), GlyphAtlas::WhiteUv()};
+        for (const auto& [left, right, uv] : {std::tuple(0.0f, 16.0f, flat), {16.0f, 64.0f, entry.uv}}) {
+            const auto first = static_cast<uint32_t>(overlay.vertices.size());
+            overlay.vertices.push_back({{left, 0}, uv.min, paint});
+            overlay.vertices.push_back({{left, 48}, {uv.min.x, uv.max.y}, paint});
+            overlay.vertices.push_back({{right, 48}, uv.max, paint});
+            overlay.vertices.push_back({{right, 0}, {uv.max.x, uv.min.y}, paint});
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
+        }
+        overlay.batches = {{entry.texture, std::nullopt, 0, 12}};
+    });
+    const Bitmap shown = TakeScreenshot();
+    const Color32 painted = shown.At(8, 40);
+    const Color32 floor = shown.At(32, 4);
+    int paintedInGlyph = 0;
+    int floorInGlyph = 0;
+    for (int y = 16; y < kSide; ++y) {
+        for (int x = 16; x < kSide; ++x) {
+            paintedInGlyph += shown.At(x, y) == painted;
+            floorInGlyph += shown.At(x, y) == floor;
+        }
+    }
+    EXPECT_NE(painted, floor);
+    EXPECT_GT(paintedInGlyph, 50);
+    EXPECT_GT(floorInGlyph, 50);
+}
+
 /// Squares of the interface over a red floor, which a test moves and paints.
 class StillWorld : public Picture {
 protected:
