@@ -254,6 +254,23 @@ TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
     EXPECT_EQ(window.Stats().triangles, 4);
 }
 
+TEST_F(Picture, AMeshWithMoreVerticesThanTwoBytesCountDrawsItsLastFace) {
+    // A floor made of the last four of them: counted in two bytes, its corners would be some of the others, which all
+    // lie in one point.
+    MeshData data{.vertices = std::vector<Vertex>(70'000)};
+    for (const Vec3 corner : {Vec3{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}})
+        data.vertices.push_back({.position = corner});
+    const auto first = static_cast<uint32_t>(data.vertices.size() - 4);
+    for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + corner);
+    MeshRenderer& floor =
+        AddModel(CreateObject("Floor"), {{std::make_shared<Mesh>(std::move(data)), MakeMaterial(Plain(kGreen))}});
+    // Buildings are drawn in depth order, the rest whole.
+    for (const Layer layer : {Layer::Default, Layer::Buildings}) {
+        floor.Owner().SetLayer(layer);
+        EXPECT_EQ(Middle(), Pack(kGreen)) << static_cast<int>(layer);
+    }
+}
+
 TEST_F(Picture, LayersAndDistancesHideThings) {
     MeshRenderer& floor = Floor(Plain(kRed));
     const auto trianglesDrawn = [&] {
