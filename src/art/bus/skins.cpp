@@ -101,13 +101,20 @@ void PaintSide(Bitmap& atlas, const Livery& livery, const Sheet& sheet, const Bu
                .outlineColor = livery.main.Shaded(0.35f)});
 }
 
-TexturePtr PaintBody(const BusDesign& design, const Livery& livery) {
+Bitmap PaintBodyPixels(const BusDesign& design, const Livery& livery) {
     const std::array sheets = SheetsOf(design.shell);
     Bitmap atlas(kAtlas.x, kAtlas.y, livery.upper);
     PaintSweeps(atlas, livery, sheets, design.shell.shape);
     for (const Sheet& sheet : sheets) PaintBands(atlas, livery, sheet, design);
     for (const Wall wall : {Left, Right}) PaintSide(atlas, livery, sheets[wall], design, wall);
-    return MakeTexture(std::move(atlas), {.wrap = Wrap::Clamp});
+    return atlas;
+}
+
+/// The largest picture of a bus lives only on the graphics card once it is there, and is painted again if the card
+/// has to take it once more.
+TexturePtr PaintBody(const BusDesign& design, const Livery& livery) {
+    return MakePaintedTexture(PaintBodyPixels(design, livery), {.wrap = Wrap::Clamp},
+                              [design, livery] { return PaintBodyPixels(design, livery); });
 }
 
 /// The front is at the top.

@@ -38,4 +38,23 @@ private:
     std::vector<Color32> pixels;
 };
 
+/// How much of each pixel a white shape covers, in one byte, row 0 at the top: a quarter of a `Bitmap` of it. Any
+/// thread may use one.
+class CoverageMap {
+public:
+    CoverageMap() = default;
+    CoverageMap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    uint8_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    const std::vector<uint8_t>& Pixels() const { return pixels; }
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
 }  // namespace busline

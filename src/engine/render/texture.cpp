@@ -43,6 +43,14 @@ Texture::Texture(Bitmap painted, TextureOptions options, Repaint repaint)
       fixedSize(bitmap.Width(), bitmap.Height()),
       hasPixels(true) {}
 
+Texture::Texture(CoverageMap coverage, Wrap wrap)
+    : coverage(std::move(coverage)),
+      isCoverage(true),
+      options({.wrap = wrap, .mipmaps = false}),
+      canLetGo(false),
+      fixedSize(this->coverage.Width(), this->coverage.Height()),
+      hasPixels(true) {}
+
 const Bitmap& Texture::Pixels() const {
     if (!hasPixels && repaint) {
         bitmap = repaint();

@@ -31,11 +31,16 @@ public:
     /// The same, with its first painting done already: it lets go of it once the graphics card has it. Made through
     /// `MakePaintedTexture`, it also lets go of a painting that the card is slow to take.
     Texture(Bitmap painted, TextureOptions options, Repaint repaint);
+    /// White, covering as much as the map says. It keeps its pixels, has no mipmaps and is edited with `EditCoverage`.
+    Texture(CoverageMap coverage, Wrap wrap);
 
     int minMipLevel = 0;  ///< 1 draws it in the world at half its size at most, 2 at a quarter.
 
     /// Any thread may ask, also of a texture whose pixels have gone.
-    IVec2 Size() const { return canLetGo ? fixedSize : IVec2{bitmap.Width(), bitmap.Height()}; }
+    IVec2 Size() const {
+        if (isCoverage) return {coverage.Width(), coverage.Height()};
+        return canLetGo ? fixedSize : IVec2{bitmap.Width(), bitmap.Height()};
+    }
     /// Empty once they have gone to the graphics card, unless they can be painted again. Main thread only then.
     const Bitmap& Pixels() const;
     /// When its pixels have gone for good, the graphics card's copy is the only one.
@@ -48,15 +53,25 @@ public:
     /// painted again if it is ever shown. Main thread only. Tells whether any went.
     static bool LetGoOfUnshownPaintings(int drawings);
 
+    bool IsCoverage() const { return isCoverage; }
+    /// Of a texture made from a `CoverageMap`, which keeps it.
+    const CoverageMap& Coverage() const { return coverage; }
+
     /// For a picture that changes. Main thread only.
     Bitmap& Edit() {
         ++revision;
         return bitmap;
     }
+    CoverageMap& EditCoverage() {
+        ++revision;
+        return coverage;
+    }
     int Revision() const { return revision; }
 
 private:
     mutable Bitmap bitmap;
+    CoverageMap coverage;
+    bool isCoverage = false;
     TextureOptions options;
     Repaint repaint;
     bool canLetGo;

@@ -39,21 +39,21 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
             entries.clear();
             pages.clear();
         }
-        Bitmap pixels(kPageSide, kPageSide, Grey(1, 0));
+        // The glyphs are white, and only their coverage is kept.
+        CoverageMap coverage(kPageSide, kPageSide);
         for (int y = 0; y < kWhiteSide; ++y) {
-            for (int x = 0; x < kWhiteSide; ++x) pixels.At(x, y) = {255, 255, 255, 255};
+            for (int x = 0; x < kWhiteSide; ++x) coverage.At(x, y) = 255;
         }
-        page = MakeTexture(std::move(pixels), {.wrap = Wrap::Clamp, .mipmaps = false});
+        page = std::make_shared<Texture>(std::move(coverage), Wrap::Clamp);
         pages.push_back(page.get());
         cursor = {kWhiteSide + 1, 0};
         shelfHeight = kWhiteSide + 1;
     }
 
-    Bitmap& pixels = page->Edit();
+    CoverageMap& pixels = page->EditCoverage();
     auto coverage = image.coverage.begin();
     for (int y = 0; y < image.size.y; ++y) {
-        for (int x = 0; x < image.size.x; ++x)
-            pixels.At(cursor.x + kGutter + x, cursor.y + kGutter + y).a = *coverage++;
+        for (int x = 0; x < image.size.x; ++x) pixels.At(cursor.x + kGutter + x, cursor.y + kGutter + y) = *coverage++;
     }
 
     const Vec2 inPage{cursor.x, kPageSide - cursor.y - size.y};

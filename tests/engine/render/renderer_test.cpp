@@ -177,6 +177,30 @@ TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
     }
 }
 
+TEST_F(Picture, AMoverTooLargeToSetAsideLeavesNothingBehindEither) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+    MeshRenderer& lorry = Floor({}, 30, 12);
+    lorry.Owner().SetLayer(Layer::Traffic);
+    lorry.Owner().SetPosition({36, 0, 0});
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+
+    const int sunlit = TakeScreenshot().At(2, 32).r;  // The first also rehearses every material.
+    const auto isShaded = [&](const Bitmap& picture, int x) { return picture.At(x, 32).r < sunlit - 50; };
+    // Over the middle, then beside the view, then over it again: it covers more than half the map's rows.
+    for (const auto& [metres, isOver] : {std::pair(0.0f, true), {36.0f, false}, {0.0f, true}, {36.0f, false}}) {
+        lorry.Owner().SetPosition({metres, 0, 0});
+        const Bitmap picture = TakeScreenshot();
+        EXPECT_EQ(isShaded(picture, 32), isOver) << metres;
+        EXPECT_EQ(isShaded(picture, 50), isOver) << metres;
+        EXPECT_TRUE(isShaded(picture, 13)) << metres;
+    }
+}
+
 TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     Floor(Plain(Grey(0.5f)));
     MeshRenderer& slant = Floor(Plain(kRed), 2, 1);
@@ -228,6 +252,23 @@ TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
     LookFrom({70, 0, 0}, {110, 0, 0});
     EXPECT_EQ(Middle(), Pack(kWhite));
     EXPECT_EQ(window.Stats().triangles, 4);
+}
+
+TEST_F(Picture, AMeshWithMoreVerticesThanTwoBytesCountDrawsItsLastFace) {
+    // A floor made of the last four of them: counted in two bytes, its corners would be some of the others, which all
+    // lie in one point.
+    MeshData data{.vertices = std::vector<Vertex>(70'000)};
+    for (const Vec3 corner : {Vec3{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}})
+        data.vertices.push_back({.position = corner});
+    const auto first = static_cast<uint32_t>(data.vertices.size() - 4);
+    for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + corner);
+    MeshRenderer& floor =
+        AddModel(CreateObject("Floor"), {{std::make_shared<Mesh>(std::move(data)), MakeMaterial(Plain(kGreen))}});
+    // Buildings are drawn in depth order, the rest whole.
+    for (const Layer layer : {Layer::Default, Layer::Buildings}) {
+        floor.Owner().SetLayer(layer);
+        EXPECT_EQ(Middle(), Pack(kGreen)) << static_cast<int>(layer);
+    }
 }
 
 TEST_F(Picture, LayersAndDistancesHideThings) {
@@ -284,6 +325,43 @@ TEST_F(Picture, FlatColourDrawnFromAPageOfGlyphsIsTheColourItself) {
     const Bitmap shown = TakeScreenshot();
     EXPECT_NE(shown.At(16, 32), Pack(kGreen));
     EXPECT_EQ(shown.At(16, 32), shown.At(48, 32));
+}
+
+TEST_F(Picture, AGlyphShowsInTheColourOfItsTextWithTheWorldAroundIt) {
+    Floor(Plain(kRed));
+    const GlyphAtlas::Entry* glyph = nullptr;
+    for (uint32_t index = 1; (!glyph || !glyph->texture) && index < 100; ++index)
+        glyph = &Engine::Get<GlyphAtlas>().Find(Typeface::Icons(), index, 40, 0, 0);
+    ASSERT_NE(glyph->texture, nullptr);
+    const GlyphAtlas::Entry entry = *glyph;
+    FillOverlay.Add(&camera, [&](Overlay& overlay) {
+        // The same paint, flat on the left and through the glyph on the right, both below a strip of floor.
+        const Color32 paint = Pack(Color{0.2f, 0.9f, 0.4f});
+        const Rect flat{GlyphAtlas::WhiteUv(), GlyphAtlas::WhiteUv()};
+        for (const auto& [left, right, uv] : {std::tuple(0.0f, 16.0f, flat), {16.0f, 64.0f, entry.uv}}) {
+            const auto first = static_cast<uint32_t>(overlay.vertices.size());
+            overlay.vertices.push_back({{left, 0}, uv.min, paint});
+            overlay.vertices.push_back({{left, 48}, {uv.min.x, uv.max.y}, paint});
+            overlay.vertices.push_back({{right, 48}, uv.max, paint});
+            overlay.vertices.push_back({{right, 0}, {uv.max.x, uv.min.y}, paint});
+            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) overlay.indices.push_back(first + corner);
+        }
+        overlay.batches = {{entry.texture, std::nullopt, 0, 12}};
+    });
+    const Bitmap shown = TakeScreenshot();
+    const Color32 painted = shown.At(8, 40);
+    const Color32 floor = shown.At(32, 4);
+    int paintedInGlyph = 0;
+    int floorInGlyph = 0;
+    for (int y = 16; y < kSide; ++y) {
+        for (int x = 16; x < kSide; ++x) {
+            paintedInGlyph += shown.At(x, y) == painted;
+            floorInGlyph += shown.At(x, y) == floor;
+        }
+    }
+    EXPECT_NE(painted, floor);
+    EXPECT_GT(paintedInGlyph, 50);
+    EXPECT_GT(floorInGlyph, 50);
 }
 
 /// Squares of the interface over a red floor, which a test moves and paints.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/geometry.h"
 
+#include <limits>
+
 namespace busline::gl {
 namespace {
 
@@ -23,14 +25,16 @@ void DescribeCommon() {
     Describe<V>(Paint, 4, offsetof(V, color));
 }
 
-void UploadIndices(std::span<const uint32_t> indices) {
+template <class Index>
+void Upload(std::span<const Index> indices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
 }
 
 }  // namespace
 
-Geometry::Geometry(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList)
-    : indexCount(static_cast<uint32_t>(indexList.size())) {
+Geometry::Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, std::span<const uint32_t> indexList)
+    : indexCount(static_cast<uint32_t>(indexList.size())),
+      hasShortIndices(vertexCount <= size_t{std::numeric_limits<uint16_t>::max()} + 1) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertexBytes), vertexBytes.data(), GL_STATIC_DRAW);
@@ -38,13 +42,21 @@ Geometry::Geometry(std::span<const std::byte> vertexBytes, std::span<const uint3
     UploadIndices(indexList);
 }
 
-Geometry::Geometry(const MeshData& mesh) : Geometry(std::as_bytes(std::span(mesh.vertices)), mesh.indices) {
+Geometry::Geometry(const MeshData& mesh)
+    : Geometry(std::as_bytes(std::span(mesh.vertices)), mesh.vertices.size(), mesh.indices) {
     DescribeCommon<Vertex>();
     Describe<Vertex>(Normal, 3, offsetof(Vertex, normal));
 }
 
-Geometry::Geometry(const Overlay& overlay) : Geometry(std::as_bytes(std::span(overlay.vertices)), overlay.indices) {
+Geometry::Geometry(const Overlay& overlay)
+    : Geometry(std::as_bytes(std::span(overlay.vertices)), overlay.vertices.size(), overlay.indices) {
     DescribeCommon<OverlayVertex>();
+}
+
+void Geometry::UploadIndices(std::span<const uint32_t> indexList) const {
+    if (!hasShortIndices) return Upload(indexList);
+    const std::vector<uint16_t> shortList(indexList.begin(), indexList.end());
+    Upload(std::span(shortList));
 }
 
 void Geometry::SortFor(Heading heading, const MeshData& mesh) {
@@ -67,7 +79,9 @@ int Geometry::DrawWithin(float nearest, float deepest) const {
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t count) const {
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, AsOffset(firstIndex * sizeof(uint32_t)));
+    const size_t indexSize = hasShortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   AsOffset(firstIndex * indexSize));
 }
 
 }  // namespace busline::gl

@@ -25,12 +25,15 @@ public:
     int DrawWithin(float nearest, float deepest) const;
 
 private:
-    Geometry(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList);
+    Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, std::span<const uint32_t> indexList);
+    void UploadIndices(std::span<const uint32_t> indexList) const;
 
     VertexArrayHandle layout;
     BufferHandle vertices;
     BufferHandle indices;
     uint32_t indexCount;
+    /// Indices on the card take two bytes where they can, and four only where there are too many vertices for that.
+    bool hasShortIndices;
     std::optional<Heading> sortedFor;
     /// Without its indices, which are on the card.
     NearFirstOrder order;

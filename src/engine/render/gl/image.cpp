@@ -19,12 +19,14 @@ void SetWrapAndFilter(Wrap wrap) {
     SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-std::span<const Color32> Rows(const Bitmap& bitmap, int top, int count) {
-    const auto width = static_cast<size_t>(bitmap.Width());
-    return std::span(bitmap.Pixels()).subspan(top * width, count * width);
+template <class Picture>
+auto Rows(const Picture& picture, int top, int count) {
+    const auto width = static_cast<size_t>(picture.Width());
+    return std::span(picture.Pixels()).subspan(top * width, count * width);
 }
 
-size_t Fingerprint(std::span<const Color32> pixels) {
+template <class Pixel>
+size_t Fingerprint(std::span<const Pixel> pixels) {
     return std::hash<std::string_view>{}({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
 }
 
@@ -69,6 +71,30 @@ void UploadRows(const Bitmap& bitmap, int top, int count) {
                     GL_UNSIGNED_BYTE, bottomUp.data());
 }
 
+/// White is its own premultiplied colour, so coverage goes up as it is.
+void UploadRows(const CoverageMap& coverage, int top, int count) {
+    std::vector<uint8_t> bottomUp(Rows(coverage, top, count).size());
+    auto texel = bottomUp.begin();
+    for (int y = top + count - 1; y >= top; --y) texel = std::ranges::copy(Rows(coverage, y, 1), texel).out;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, coverage.Height() - top - count, coverage.Width(), count, GL_RED,
+                    GL_UNSIGNED_BYTE, bottomUp.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+/// Whatever has been edited goes up again, a strip at a time.
+template <class Picture>
+void UploadEdited(const Picture& picture, std::vector<std::optional<size_t>>& fingerprints, bool isEdit) {
+    for (int top = 0; top < picture.Height(); top += kStripRows) {
+        const int count = std::min(kStripRows, picture.Height() - top);
+        if (isEdit) {
+            const size_t fingerprint = Fingerprint(Rows(picture, top, count));
+            if (std::exchange(fingerprints[top / kStripRows], fingerprint) == fingerprint) continue;
+        }
+        UploadRows(picture, top, count);
+    }
+}
+
 }  // namespace
 
 Image::Image(IVec2 size, GLenum format) {
@@ -96,8 +122,13 @@ void Image::Allocate(const Texture& texture) {
         lastMipLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(held.x, held.y)))) - 1;
     }
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexStorage2D(GL_TEXTURE_2D, lastMipLevel + 1, GL_RGBA8, held.x, held.y);
+    glTexStorage2D(GL_TEXTURE_2D, lastMipLevel + 1, texture.IsCoverage() ? GL_R8 : GL_RGBA8, held.x, held.y);
     SetWrapAndFilter(texture.Options().wrap);
+    if (texture.IsCoverage()) {
+        // Read as premultiplied white, as a picture of four channels would hold it.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            SetParameter(channel, GL_RED);
+    }
     stripFingerprints.resize((size.y + kStripRows - 1) / kStripRows);
 }
 
@@ -105,15 +136,9 @@ void Image::Upload(const Texture& texture) {
     revision = texture.Revision();
     if (texture.IsOnlyOnTheCard()) return;  // Only a new window asks again, and it gets the texture undefined.
     glBindTexture(GL_TEXTURE_2D, handle);
+    if (texture.IsCoverage()) return UploadEdited(texture.Coverage(), stripFingerprints, revision > 0);
     if (revision == 0 && lastMipLevel > 0 && size.x > 0 && size.y > 0) return UploadWithMipmaps(texture.Pixels());
-    for (int top = 0; top < size.y; top += kStripRows) {
-        const int count = std::min(kStripRows, size.y - top);
-        if (revision > 0) {
-            const size_t fingerprint = Fingerprint(Rows(texture.Pixels(), top, count));
-            if (std::exchange(stripFingerprints[top / kStripRows], fingerprint) == fingerprint) continue;
-        }
-        UploadRows(texture.Pixels(), top, count);
-    }
+    UploadEdited(texture.Pixels(), stripFingerprints, revision > 0);
     if (lastMipLevel == 0) return;
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -205,10 +230,11 @@ void RenderTarget::ResolveInto(const RenderTarget& other, GLbitfield buffers) co
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
-void RenderTarget::CopyInto(const RenderTarget& other, IVec2 first, IVec2 end, GLbitfield buffers) const {
+void RenderTarget::CopyInto(const RenderTarget& other, IVec2 first, IVec2 end, IVec2 to, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.handle);
-    glBlitFramebuffer(first.x, first.y, end.x, end.y, first.x, first.y, end.x, end.y, buffers, GL_NEAREST);
+    const IVec2 toEnd = to + end - first;
+    glBlitFramebuffer(first.x, first.y, end.x, end.y, to.x, to.y, toEnd.x, toEnd.y, buffers, GL_NEAREST);
 }
 
 void RenderTarget::CopyToScreen() const {

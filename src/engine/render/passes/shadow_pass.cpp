@@ -64,8 +64,10 @@ void DrawCasters(gl::Gpu& gpu, const Renderers& renderers, const Mat4& sunView) 
 
 /// Texels around a caster's outline, for the rasteriser's rounding.
 constexpr int kAreaMargin = 2;
-/// Beyond this share of the map, one copy of the whole costs less than many of its parts.
-constexpr float kMostCopiedInParts = 0.5f;
+/// Beyond this share of the map's rows, the still casters are drawn again rather than set aside in a store that large.
+constexpr float kMostRowsSetAside = 0.25f;
+/// The store grows by so many rows at a time, so that it is seldom made anew.
+constexpr int kStoreRowStep = 64;
 
 TexelArea AreaOf(const MeshRenderer& caster, const Mat4& sunView, IVec2 size) {
     const Bounds inMap = caster.WorldBounds().Transformed(sunView);
@@ -121,38 +123,55 @@ bool ShadowPass::IsMoving(const MeshRenderer& renderer) {
     return drawing - motion.lastMoved < kDrawingsToSettle;
 }
 
-void ShadowPass::CopyStill(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView, bool isStillNew) {
-    const IVec2 size = still->target.Size();
-    const bool isNew = !withMoving || withMoving->target.Size() != size;
-    if (isNew) withMoving.emplace(size);
-
-    std::vector<TexelArea> drawnOver = movedOver;
-    movedOver.clear();
+bool ShadowPass::SetAside(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView) {
+    const IVec2 size = map->target.Size();
+    std::vector<TexelArea> areas;
     for (const MeshRenderer* caster : moving) {
         const TexelArea area = AreaOf(*caster, sunView, size);
-        if (glm::all(glm::lessThan(area.first, area.end))) movedOver.push_back(area);
+        if (glm::all(glm::lessThan(area.first, area.end))) areas.push_back(area);
     }
-    // The copy differs from the still map only where the last moving casters were drawn, and only needs to be ready
-    // where the new ones go.
-    drawnOver.insert(drawnOver.end(), movedOver.begin(), movedOver.end());
-    drawnOver = Joined(std::move(drawnOver));
-    int64_t texels = 0;
-    for (const TexelArea& area : drawnOver) texels += int64_t{area.end.x - area.first.x} * (area.end.y - area.first.y);
-    if (isNew || isStillNew || static_cast<float>(texels) > kMostCopiedInParts * static_cast<float>(size.x * size.y)) {
-        still->target.ResolveInto(withMoving->target, GL_DEPTH_BUFFER_BIT);
-        return;
+    areas = Joined(std::move(areas));
+
+    // In rows as wide as the map, tallest first, so that little of each row is left empty.
+    std::ranges::sort(areas, std::greater{}, [](const TexelArea& area) { return area.end.y - area.first.y; });
+    IVec2 corner{0};
+    int rowHeight = 0;
+    for (const TexelArea& area : areas) {
+        const IVec2 extent = area.end - area.first;
+        if (corner.x + extent.x > size.x) corner = {0, corner.y + std::exchange(rowHeight, 0)};
+        setAside.push_back({area, corner});
+        corner.x += extent.x;
+        rowHeight = std::max(rowHeight, extent.y);
     }
-    for (const TexelArea& area : drawnOver)
-        still->target.CopyInto(withMoving->target, area.first, area.end, GL_DEPTH_BUFFER_BIT);
+    const int rows = corner.y + rowHeight;
+    if (static_cast<float>(rows) > kMostRowsSetAside * static_cast<float>(size.y)) {
+        setAside.clear();
+        return false;
+    }
+    if (!store || store->target.Size().x != size.x || store->target.Size().y < rows) {
+        store.emplace(IVec2{size.x, (rows + kStoreRowStep - 1) / kStoreRowStep * kStoreRowStep});
+    }
+    for (const Patch& patch : setAside)
+        map->target.CopyInto(store->target, patch.inMap.first, patch.inMap.end, patch.inStore, GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void ShadowPass::PutBack() {
+    for (const Patch& patch : setAside) {
+        const IVec2 end = patch.inStore + patch.inMap.end - patch.inMap.first;
+        store->target.CopyInto(map->target, patch.inStore, end, patch.inMap.first, GL_DEPTH_BUFFER_BIT);
+    }
+    setAside.clear();
 }
 
 SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     const QualitySettings& quality = Quality::Settings();
     const Shadows kind = view.sun ? std::min(quality.shadows, view.sun->shadows) : Shadows::None;
     if (kind == Shadows::None || quality.shadowMapSize <= 0 || quality.shadowDistance <= 0) {
-        still.reset();
-        withMoving.reset();
-        movedOver.clear();
+        map.reset();
+        store.reset();
+        setAside.clear();
+        isSpoilt = false;
         stillCasters.clear();
         motions.clear();
         return {};
@@ -183,27 +202,27 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
         }
     }
 
-    const bool isStale = !still || still->target.Size() != size || stillView != sunView.viewProjection;
-    const bool isStillNew = isStale || nowStill != stillCasters;
-    if (isStillNew) {
-        if (!still || still->target.Size() != size) still.emplace(size);
-        StartDepths(still->target, true);
+    const bool isStale = isSpoilt || !map || map->target.Size() != size || stillView != sunView.viewProjection;
+    if (isStale || nowStill != stillCasters) {
+        if (!map || map->target.Size() != size) map.emplace(size);
+        setAside.clear();
+        isSpoilt = false;
+        StartDepths(map->target, true);
         DrawCasters(gpu, nowStill | std::views::transform(&StillCaster::renderer), sunView.viewProjection);
         stillView = sunView.viewProjection;
         stillCasters = std::move(nowStill);
+    } else {
+        PutBack();
     }
 
-    Map* finished = &*still;
     if (moving.empty()) {
-        withMoving.reset();
-        movedOver.clear();
+        store.reset();
     } else {
-        CopyStill(moving, sunView.viewProjection, isStillNew);
-        StartDepths(withMoving->target, false);
+        isSpoilt = !SetAside(moving, sunView.viewProjection);
+        StartDepths(map->target, false);
         DrawCasters(gpu, moving, sunView.viewProjection);
-        finished = &*withMoving;
     }
-    finished->depths.Bind(gl::Unit::Shadow);
+    map->depths.Bind(gl::Unit::Shadow);
 
     return {.toMap = ToMatrix({Vec3{0.5f}}, Vec3{0.5f}) * sunView.viewProjection,
             .area = sunView.area,

@@ -24,7 +24,8 @@ struct TexelArea {
 };
 
 /// Draws what the sun sees of the stretch in front of a camera, and leaves it bound to the shadow unit. What stands
-/// still is drawn again only when it or the stretch has moved a good way; what moves is drawn over a copy of it.
+/// still is drawn again only when it or the stretch has moved a good way; what moves is drawn over it, after the
+/// patches that it covers have been set aside, and they are put back before the next drawing.
 class ShadowPass {
 public:
     SunShadows Draw(gl::Gpu& gpu, const View& view);
@@ -53,17 +54,28 @@ private:
         int64_t lastSeen;
     };
 
-    bool IsMoving(const MeshRenderer& renderer);
-    /// Makes the map with moving casters the still map again, and tells where they will now be drawn over it.
-    void CopyStill(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView, bool isStillNew);
+    /// A patch of the still map, and where in the store it waits while moving casters cover it.
+    struct Patch {
+        TexelArea inMap;
+        IVec2 inStore;
+    };
 
-    std::optional<Map> still;
-    std::optional<Map> withMoving;
+    bool IsMoving(const MeshRenderer& renderer);
+    /// Copies into the store what the moving casters are about to cover. False when that is too much to keep, and the
+    /// still casters must be drawn again next time.
+    bool SetAside(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView);
+    /// Makes the map the still map again.
+    void PutBack();
+
+    std::optional<Map> map;
+    /// The patches of the still map under the last moving casters, side by side. Far smaller than the map.
+    std::optional<Map> store;
+    std::vector<Patch> setAside;
+    /// Moving casters were drawn where no patch was set aside.
+    bool isSpoilt = false;
     Mat4 stillView{0};
     std::vector<StillCaster> stillCasters;
     std::unordered_map<const MeshRenderer*, Motion> motions;
-    /// Where the last moving casters were drawn over the copy: everywhere else it is the same as the still map.
-    std::vector<TexelArea> movedOver;
     int64_t drawing = 0;
 };
 
