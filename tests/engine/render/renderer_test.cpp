@@ -499,6 +499,17 @@ TEST_F(StillWorld, AChangeBeneathSomethingOpaqueIsNotDrawnAgain) {
     engine.Step(2);
     squares[0].color = kBlue;
     EXPECT_EQ(FramesShownBy(5), 1);
+
+    // A page of glyphs keeps only coverage, which is its alpha: its white patch is as solid as any.
+    for (const auto [covered, framesShown] : {std::pair{uint8_t{255}, 0}, std::pair{uint8_t{200}, 1}}) {
+        CoverageMap page(2, 2);
+        for (int texel = 0; texel < 4; ++texel) page.At(texel % 2, texel / 2) = covered;
+        texture = std::make_shared<Texture>(std::move(page), Wrap::Clamp);
+        squares[0].corner = {12, 12};
+        engine.Step(2);
+        squares[0].color = squares[0].color == kWhite ? kRed : kWhite;
+        EXPECT_EQ(FramesShownBy(5), framesShown) << int{covered};
+    }
 }
 
 TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {

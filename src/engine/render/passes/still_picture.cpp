@@ -165,19 +165,25 @@ bool SameTriangle(const Overlay& before, const Overlay& after, uint32_t first) {
 }
 
 /// Whether the texels that a point of the texture blends from are all opaque. Only a texture that keeps its pixels
-/// is asked, such as a page of glyphs whose white paints flat colours.
+/// is asked, such as a page of glyphs whose white paints flat colours; such a page keeps only how much each pixel is
+/// covered, which is its alpha.
 bool IsOpaqueAt(const Texture& texture, Vec2 uv) {
     if (!texture.Options().keepsPixels || texture.IsOnlyOnTheCard()) return false;
-    const Bitmap& pixels = texture.Pixels();
+    const bool isCoverage = texture.IsCoverage();
+    const IVec2 size = isCoverage ? IVec2{texture.Coverage().Width(), texture.Coverage().Height()}
+                                  : IVec2{texture.Pixels().Width(), texture.Pixels().Height()};
+    if (size.x <= 0 || size.y <= 0) return false;
+    const auto alphaAt = [&](IVec2 texel) {
+        return isCoverage ? texture.Coverage().At(texel.x, texel.y) : texture.Pixels().At(texel.x, texel.y).a;
+    };
     // Rows stand the other way up on the card; the texels on either side of the point, whichever way it rounds.
-    const IVec2 middle{glm::floor(Vec2{uv.x, 1 - uv.y} * Vec2{pixels.Width(), pixels.Height()})};
-    const IVec2 size{pixels.Width(), pixels.Height()};
+    const IVec2 middle{glm::floor(Vec2{uv.x, 1 - uv.y} * Vec2{size})};
     const bool repeats = texture.Options().wrap == Wrap::Repeat;
     for (int y = middle.y - 1; y <= middle.y + 1; ++y) {
         for (int x = middle.x - 1; x <= middle.x + 1; ++x) {
             const IVec2 texel =
                 repeats ? (IVec2{x, y} % size + size) % size : glm::clamp(IVec2{x, y}, IVec2{0}, size - 1);
-            if (pixels.At(texel.x, texel.y).a != 255) return false;
+            if (alphaAt(texel) != 255) return false;
         }
     }
     return true;
