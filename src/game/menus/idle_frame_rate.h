@@ -11,7 +11,8 @@ namespace busline {
 class IdleFrameRate : public Component {
 public:
     float patience = 4;  ///< Seconds of real time without input.
-    int frameRate = 20;
+    /// A menu at rest shows only slow fades, which look as smooth at this rate.
+    int frameRate = 12;
 
 private:
     void OnFrame() override;
