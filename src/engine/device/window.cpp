@@ -19,6 +19,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr IVec2 kSmallestWindow{480, 270};
+/// Frames at the start of the game and of each scene, which are shown as soon as they are drawn.
+constexpr int kFramesShownAtOnce = 10;
 /// However slowly the game draws, a touch or a key brings the next frame forward, but never beyond this rate.
 constexpr int kFastestWakingRate = 60;
 
@@ -192,7 +194,9 @@ void Window::SetPutAway(bool putAway) {
 
 void Window::Present() {
     if (!isDrawing) return ShowDrawnFrame();
-    if (std::exchange(hasNewScene, false)) {
+    const bool isSceneNew = std::exchange(hasNewScene, false);
+    if (isSceneNew) {
+        framesOfScene = 0;
         ShowDrawnFrame();
         native->renderer.PrepareForNewScene();
         ReturnFreedMemory();
@@ -203,9 +207,11 @@ void Window::Present() {
     ++framesShown;
     // A software rasteriser fills the last of the frame's pixels on its own threads while the next frame runs its
     // game code and gathers what it shows; the frame is shown just before the next one sends anything to be drawn,
-    // or before the loop waits.
+    // or before the loop waits. The first pictures of the game or of a scene are shown at once, since the frames
+    // that follow them may be long.
     glFlush();
     hasDrawnFrame = true;
+    if (++framesOfScene <= kFramesShownAtOnce) ShowDrawnFrame();
 }
 
 void Window::ShowDrawnFrame() {

@@ -51,6 +51,7 @@ private:
     bool isPutAway = false;
     bool hasNewScene = false;
     bool hasDrawnFrame = false;
+    int framesOfScene = 0;
     int64_t framesShown = 0;
 };
 
