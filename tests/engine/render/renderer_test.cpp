@@ -512,6 +512,58 @@ TEST_F(StillWorld, AChangeBeneathSomethingOpaqueIsNotDrawnAgain) {
     }
 }
 
+/// The camera rises a little before each frame, which the plain floor does not show: the world moves under the
+/// interface without changing.
+class MovingWorld : public StillWorld {
+protected:
+    void Rise() { camera.Owner().SetPosition(camera.Owner().Position() + Vec3{0, 0.01f, 0}); }
+    void Steps(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Rise();
+            engine.Step();
+        }
+    }
+    Bitmap Shot() {
+        Rise();
+        return TakeScreenshot();
+    }
+};
+
+TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyWhatChanges) {
+    // Four squares that let half through, stacked in one corner.
+    for (int square = 0; square < 4; ++square) {
+        squares.push_back({{4.0f + square, 4.0f + square}, kBlue.WithAlpha(0.5f), 8});
+    }
+    engine.Step(2);
+    const Bitmap overStill = TakeScreenshot();
+    Steps(3);
+    EXPECT_EQ(Shot().Pixels(), overStill.Pixels());
+    // The floor, and the two squares of the screen that the interface reaches into, laid over it.
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 2);
+
+    // A move draws again where the square was and where it is, with each triangle that reaches there.
+    squares[0].corner = {24, 8};
+    Steps(1);
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 2 + 2 + 2 * 4);
+    EXPECT_EQ(Under(12, 20), Pack(kRed));
+    EXPECT_EQ(Under(26, 10), Pack(kGreen));
+    EXPECT_EQ(Under(42, 42), overStill.At(42, kSide - 1 - 42));
+    EXPECT_EQ(Under(5, 5), overStill.At(5, kSide - 1 - 5));
+
+    // Moved out of the squares that it reached, it is no longer laid there.
+    squares[1].corner = {8, 8};
+    Steps(1);
+    EXPECT_EQ(Under(48, 48), Pack(kRed));
+    // An edited texture draws it all again.
+    texture = MakeTexture(Bitmap(1, 1, kWhite));
+    squares[0].color = kWhite;
+    Steps(1);
+    EXPECT_EQ(Under(26, 10), Pack(kWhite));
+    texture->Edit() = Bitmap(1, 1, kBlue);
+    Steps(1);
+    EXPECT_EQ(Under(26, 10), Pack(kBlue));
+}
+
 TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {
     const auto expectShownOnlyWith = [&](Component& effect) {
         EXPECT_GT(Middle().g, 200);

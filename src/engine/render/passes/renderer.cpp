@@ -44,11 +44,16 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     const bool isStill = world && std::exchange(lastWorld, world) == world;
     bool isNew = true;
     if (isStill) {
+        layer.reset();
         isNew = DrawStill(screenSize, showsUnchanged);
     } else {
-        if (still) still->hasWorld = false;
-        DrawWorld(screenSize);
-        DrawOverlay(gpu, overlay, screenSize);
+        still.reset();
+        if (DrawWorld(screenSize)) {
+            layer->DrawOver(gpu);
+        } else {
+            layer.reset();
+            DrawOverlay(gpu, overlay, screenSize);
+        }
     }
     ReadyToSend();
 
@@ -85,7 +90,7 @@ bool Renderer::DrawStill(IVec2 size, bool showsUnchanged) {
     return !areas.empty();
 }
 
-void Renderer::DrawWorld(IVec2 screenSize) {
+bool Renderer::DrawWorld(IVec2 screenSize) {
     hasDrawnWorld = true;
     std::vector<const Camera*> intoTextures;
     const Camera* onScreen = nullptr;
@@ -106,6 +111,12 @@ void Renderer::DrawWorld(IVec2 screenSize) {
         if (!rehearsal) list.emplace(*view);
     }
     ReadyToSend();
+    // Sent first, so that its few pixels are filled by the time it is laid over the world.
+    const bool isInLayer = view && !rehearsal && !isDrawingStill;
+    if (isInLayer) {
+        if (!layer || layer->Size() != screenSize) layer.emplace(screenSize);
+        layer->Update(gpu, overlay);
+    }
 
     for (const Camera* camera : intoTextures) {
         gpu.DrawInto(camera->target);
@@ -118,6 +129,7 @@ void Renderer::DrawWorld(IVec2 screenSize) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    return isInLayer;
 }
 
 void Renderer::BindScreen(IVec2 size) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/passes/interface_layer.h"
 #include "engine/render/passes/rehearsal.h"
 #include "engine/render/passes/still_picture.h"
 
@@ -51,7 +52,8 @@ private:
     };
 
     bool DrawStill(IVec2 size, bool showsUnchanged);
-    void DrawWorld(IVec2 size);
+    /// Tells whether the interface is then in the layer.
+    bool DrawWorld(IVec2 size);
     void DrawOnScreen(const View& view, const DrawList* list, IVec2 size);
     void ReadyToSend();
     /// The screen, or the still picture's world while that is drawn.
@@ -68,6 +70,8 @@ private:
     /// Unknown until samples are first resolved onto it.
     std::optional<bool> screenTakesSamples;
     std::optional<StillPicture> still;
+    /// Holds the interface while the world moves under it; a still world keeps it with the world instead.
+    std::optional<InterfaceLayer> layer;
     std::optional<uint64_t> lastWorld;
     uint64_t lastViews = 0;
     bool isDrawingStill = false;

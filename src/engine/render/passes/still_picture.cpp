@@ -273,7 +273,7 @@ std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views) {
     return sum.Total();
 }
 
-std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec2 screenSize) {
+std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec2 screenSize, size_t mostAreas) {
     const Rect screen{{0, 0}, Vec2{screenSize}};
     if (before.coversScreen != after.coversScreen || before.batches.size() != after.batches.size() ||
         before.indices.size() != after.indices.size() || before.vertices.size() != after.vertices.size()) {
@@ -298,7 +298,7 @@ std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec
             }
         }
         areas.push_back(rect);
-        if (areas.size() > kMostAreas) areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), Union)};
+        if (areas.size() > mostAreas) areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), Union)};
     };
     for (size_t b = 0; b < after.batches.size(); ++b) {
         const Overlay::Batch& was = before.batches[b];
@@ -325,7 +325,7 @@ std::vector<Rect> StillPicture::Changes(const Overlay& overlay) const {
         const Overlay::Batch& batch = overlay.batches[b];
         if (batch.texture && batch.texture->Revision() != shownRevisions[b]) return {{{0, 0}, Vec2{Size()}}};
     }
-    return ChangedAreas(shown, overlay, Size());
+    return ChangedAreas(shown, overlay, Size(), kMostAreas);
 }
 
 StillPicture::Copy::Copy(IVec2 size) : image(size, GL_RGBA8), target(size, image) {}
@@ -364,15 +364,7 @@ void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
     const Vec2 size{Size()};
     // A glow that breathes changes the same areas frame after frame, which then need no new patches on the card.
     if (!patches || patchAreas != areas) {
-        Overlay quads;
-        for (const Rect& area : areas) {
-            const auto first = static_cast<uint32_t>(quads.vertices.size());
-            for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
-                quads.vertices.push_back({corner, corner / size, Pack(kWhite)});
-            }
-            for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) quads.indices.push_back(first + corner);
-        }
-        patches.emplace(quads);
+        patches.emplace(QuadsOver(areas, Size()));
         patchAreas = areas;
     }
     glDisable(GL_DEPTH_TEST);

@@ -14,9 +14,10 @@ namespace busline {
 /// last sum, which `views` holds.
 std::optional<uint64_t> WorldFingerprint(IVec2 screenSize, uint64_t& views);
 
-/// Where two drawings of the interface differ, as a few rectangles of whole pixels that do not overlap: none when they
-/// are the same, the whole screen when they differ in shape.
-std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec2 screenSize);
+/// Where two drawings of the interface differ, as rectangles of whole pixels that do not overlap: none when they are
+/// the same, the whole screen when they differ in shape, and one around them all when there would be more than
+/// `mostAreas`.
+std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec2 screenSize, size_t mostAreas);
 
 /// A world that stands still, kept apart from the interface over it, so that a frame redraws only what changed. A menu
 /// that nobody touches then costs next to nothing, and one whose buttons glow costs the glow.

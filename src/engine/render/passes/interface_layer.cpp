@@ -1,0 +1,129 @@
+#include "engine/render/passes/interface_layer.h"
+
+#include "engine/render/passes/overlay_pass.h"
+#include "engine/render/passes/still_picture.h"
+
+namespace busline {
+namespace {
+
+/// Rectangles drawn again apart; a moving interface has a dial, a map and a few numbers that change at once.
+constexpr size_t kMostAreas = 12;
+/// The side of the squares in which what the interface covers is found, in pixels.
+constexpr int kCell = 32;
+
+bool AreTexturesEdited(const std::vector<int>& revisions, const Overlay& overlay) {
+    for (size_t b = 0; b < overlay.batches.size() && b < revisions.size(); ++b) {
+        const Overlay::Batch& batch = overlay.batches[b];
+        if (batch.texture && batch.texture->Revision() != revisions[b]) return true;
+    }
+    return false;
+}
+
+/// The squares of the grid that any triangle reaches into, as rectangles: the runs of them along each row, stacked
+/// where rows have the same runs.
+std::vector<Rect> CoveredBy(const Overlay& overlay, IVec2 size) {
+    const IVec2 cells = (size + kCell - 1) / kCell;
+    std::vector<bool> isCovered(static_cast<size_t>(cells.x) * cells.y);
+    for (const Overlay::Batch& batch : overlay.batches) {
+        for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+            Vec2 low{kFloatMax};
+            Vec2 high{-kFloatMax};
+            for (uint32_t corner = i; corner < i + 3; ++corner) {
+                const Vec2 point = overlay.vertices[overlay.indices[corner]].position;
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            const IVec2 first = glm::clamp(IVec2{glm::floor(low / float(kCell))}, IVec2{0}, cells - 1);
+            const IVec2 last = glm::clamp(IVec2{glm::floor(high / float(kCell))}, IVec2{0}, cells - 1);
+            if (high.x <= 0 || high.y <= 0 || low.x >= size.x || low.y >= size.y) continue;
+            for (int y = first.y; y <= last.y; ++y) {
+                for (int x = first.x; x <= last.x; ++x) isCovered[static_cast<size_t>(y) * cells.x + x] = true;
+            }
+        }
+    }
+    std::vector<Rect> rects;
+    std::vector<size_t> lastRow;  // The rectangles that reach the row above, which a run right beneath extends.
+    for (int y = 0; y < cells.y; ++y) {
+        std::vector<size_t> row;
+        for (int x = 0; x < cells.x;) {
+            if (!isCovered[static_cast<size_t>(y) * cells.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < cells.x && isCovered[static_cast<size_t>(y) * cells.x + x]) ++x;
+            const Rect run{Vec2{float(start * kCell), float(y * kCell)},
+                           glm::min(Vec2{float(x * kCell), float((y + 1) * kCell)}, Vec2{size})};
+            const auto above = std::ranges::find_if(
+                lastRow, [&](size_t r) { return rects[r].min.x == run.min.x && rects[r].max.x == run.max.x; });
+            if (above != lastRow.end()) {
+                rects[*above].max.y = run.max.y;
+                row.push_back(*above);
+            } else {
+                row.push_back(rects.size());
+                rects.push_back(run);
+            }
+        }
+        lastRow = std::move(row);
+    }
+    return rects;
+}
+
+void Scissor(const Rect& rect) {
+    const IVec2 low{glm::round(rect.min)};
+    const IVec2 high{glm::round(rect.max)};
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+}  // namespace
+
+InterfaceLayer::InterfaceLayer(IVec2 size)
+    : picture(size, GL_RGBA8), target(gl::RenderTarget::ColorOnly(size, picture)) {
+    // Laid over the world pixel for pixel, where filtering gives the same colours at a software rasteriser's cost.
+    glBindTexture(GL_TEXTURE_2D, picture.Id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
+    const Rect whole{{0, 0}, Vec2{Size()}};
+    const bool isWhole = std::exchange(isBlank, false) || AreTexturesEdited(heldRevisions, overlay);
+    const std::vector<Rect> areas = isWhole ? std::vector{whole} : ChangedAreas(held, overlay, Size(), kMostAreas);
+    if (!areas.empty()) {
+        target.Bind();
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        for (const Rect& area : areas) {
+            Scissor(area);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        const bool isAll = areas.front() == whole;
+        DrawOverlay(gpu, overlay, Size(), isAll ? std::span<const Rect>{} : std::span(areas));
+        if (std::vector<Rect> now = CoveredBy(overlay, Size()); now != covered) {
+            covered = std::move(now);
+            covers.reset();
+        }
+    }
+    heldRevisions.clear();
+    for (const Overlay::Batch& batch : overlay.batches) {
+        heldRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
+    }
+    std::swap(held, overlay);
+}
+
+void InterfaceLayer::DrawOver(gl::Gpu& gpu) {
+    if (covered.empty()) return;
+    if (!covers) covers.emplace(QuadsOver(covered, Size()));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{Size()}, 0, 0});
+    picture.Bind(gl::Unit::Main);
+    const auto corners = static_cast<uint32_t>(covered.size() * 6);
+    covers->Draw(0, corners);
+    gpu.Count(static_cast<int>(corners / 3));
+}
+
+}  // namespace busline
