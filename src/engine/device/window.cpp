@@ -165,6 +165,7 @@ void Window::RunUntilQuit() {
 Bitmap Window::Capture() {
     ShowDrawnFrame();
     native->renderer.Draw(screen->size, true);
+    native->renderer.ShowPending();
     return Renderer::ReadScreen(screen->size);
 }
 
@@ -216,6 +217,7 @@ void Window::Present() {
 
 void Window::ShowDrawnFrame() {
     if (!std::exchange(hasDrawnFrame, false)) return;
+    native->renderer.ShowPending();
     if (Video::IsOffscreen()) {
         Renderer::Finish();  // Nothing else would make the frame pay for its pixels.
         return;

@@ -564,6 +564,21 @@ TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyW
     EXPECT_EQ(Under(26, 10), Pack(kBlue));
 }
 
+TEST_F(MovingWorld, LooksAsOverAStillWorldAtEveryQuality) {
+    // Some levels draw the world on a canvas first, and leave it to be finished on the way to the screen.
+    squares.push_back({{30, 6}, kBlue.WithAlpha(0.5f), 8});
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        Quality::SetLevel(level);
+        for (const Vec2 corner : {Vec2{8, 8}, Vec2{24, 8}}) {
+            squares[0].corner = corner;
+            engine.Step(2);
+            const Bitmap overStill = TakeScreenshot();
+            Steps(3);
+            EXPECT_EQ(Shot().Pixels(), overStill.Pixels()) << level;
+        }
+    }
+}
+
 TEST_F(Picture, ParticlesFlaresAndDebugLinesShow) {
     const auto expectShownOnlyWith = [&](Component& effect) {
         EXPECT_GT(Middle().g, 200);

@@ -44,12 +44,13 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
     const bool isStill = world && std::exchange(lastWorld, world) == world;
     bool isNew = true;
     if (isStill) {
-        layer.reset();
+        // The last picture may still need the layer, until anything is sent.
         isNew = DrawStill(screenSize, showsUnchanged);
+        layer.reset();
     } else {
         still.reset();
         if (DrawWorld(screenSize)) {
-            layer->DrawOver(gpu);
+            if (!isPending) layer->DrawOver(gpu);
         } else {
             layer.reset();
             DrawOverlay(gpu, overlay, screenSize);
@@ -67,7 +68,15 @@ bool Renderer::Draw(IVec2 screenSize, bool showsUnchanged) {
 }
 
 void Renderer::ReadyToSend() {
-    if (!std::exchange(isReadyToSend, true) && beforeSending) beforeSending();
+    if (std::exchange(isReadyToSend, true)) return;
+    ShowPending();
+    if (beforeSending) beforeSending();
+}
+
+void Renderer::ShowPending() {
+    if (!std::exchange(isPending, false)) return;
+    ShowCanvas(canvas->size);
+    layer->DrawOver(gpu);
 }
 
 bool Renderer::DrawStill(IVec2 size, bool showsUnchanged) {
@@ -123,7 +132,7 @@ bool Renderer::DrawWorld(IVec2 screenSize) {
         worldPass.Draw(View(*camera), {});
     }
     if (view) {
-        DrawOnScreen(*view, list ? &*list : nullptr, screenSize);
+        DrawOnScreen(*view, list ? &*list : nullptr, screenSize, isInLayer);
     } else {
         BindScreen(screenSize);
         glClearColor(0, 0, 0, 1);
@@ -138,7 +147,7 @@ void Renderer::BindScreen(IVec2 size) const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size) {
+void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size, bool isInLayer) {
     const QualitySettings& quality = Quality::Settings();
     if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing)) {
         canvas.reset();
@@ -158,7 +167,14 @@ void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size) 
     if (rehearsal) return BindScreen(size);
     // The rehearsal may have ended in this frame, which then gathers its list only now.
     worldPass.Draw(view, shadows, list ? *list : DrawList(view));
-    if (canvas) ShowCanvas(size);
+    if (!canvas) return;
+    // Samples that the screen may refuse are resolved at once, so that the next canvas can be made in time.
+    if (isInLayer && (!canvas->multisampled || screenTakesSamples.value_or(false))) {
+        isPending = true;
+        glFlush();  // Its pixels are filled from now on.
+    } else {
+        ShowCanvas(size);
+    }
 }
 
 void Renderer::Rehearse(const View& view, const SunShadows& shadows) {

@@ -31,6 +31,10 @@ public:
     /// Has the loaded scenes rehearsed: a little at a time while the interface hides the world, and whatever is left
     /// before the world is next seen.
     void PrepareForNewScene();
+    /// Puts the last picture on the screen whole, where `Draw` left its world on the canvas and its interface in the
+    /// layer. Taking the world from the canvas waits until every pixel of it is filled: left until the next frame has
+    /// gathered what it shows, or until the picture is to be shown or read, that wait overlaps the next frame's work.
+    void ShowPending();
     /// Waits until the drawing is done.
     static void Finish() { glFinish(); }
     static Bitmap ReadScreen(IVec2 screenSize);
@@ -54,7 +58,8 @@ private:
     bool DrawStill(IVec2 size, bool showsUnchanged);
     /// Tells whether the interface is then in the layer.
     bool DrawWorld(IVec2 size);
-    void DrawOnScreen(const View& view, const DrawList* list, IVec2 size);
+    /// With `isInLayer`, a world drawn on the canvas is left there for `ShowPending`.
+    void DrawOnScreen(const View& view, const DrawList* list, IVec2 size, bool isInLayer);
     void ReadyToSend();
     /// The screen, or the still picture's world while that is drawn.
     void BindScreen(IVec2 size) const;
@@ -77,6 +82,8 @@ private:
     bool isDrawingStill = false;
     bool hasDrawnWorld = false;
     bool isReadyToSend = false;
+    /// The canvas and the layer hold a picture that is still to go on the screen.
+    bool isPending = false;
 };
 
 }  // namespace busline
