@@ -1,6 +1,7 @@
 #include "scenes/missions/people.h"
 
 #include "art/people/people.h"
+#include "engine/render/posed_model.h"
 #include "game/bus/player_bus.h"
 #include "game/missions/career/mission_manager.h"
 #include "game/missions/crowds/bus_stop_trigger.h"
@@ -37,7 +38,8 @@ void BuildPerson(SceneObject& root, int look, float pace) {
     root.SetName(fmt::format("Person {}", look));
     root.SetLayer(Layer::People);
     SceneObject& figure = root.AddChild("Figure");
-    AddModel(figure, art.body);
+    PosedModel& posed = figure.Add<PosedModel>();
+    posed.still = art.body;
     AddModel(root.AddChild("Shadow"), art.shadow).castsShadows = false;
 
     PersonAnimator& animator = root.Add<PersonAnimator>();
@@ -45,9 +47,10 @@ void BuildPerson(SceneObject& root, int look, float pace) {
     animator.stridesPerSecond = pace / kStrideLength;
     for (const art::LimbArt& limb : art.limbs) {
         SceneObject& joint = figure.AddChild("Limb", limb.pivot);
-        AddModel(joint, limb.model);
+        posed.parts.push_back({joint, limb.model});
         animator.limbs.push_back({.joint = joint, .swing = limb.swing, .isArm = animator.limbs.size() < 2});
     }
+    AddModel(figure, posed.Posed());
 }
 
 void BuildPassenger(SceneObject& root, int look) {

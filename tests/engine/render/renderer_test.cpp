@@ -6,6 +6,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/posed_model.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/text/glyph_atlas.h"
@@ -89,6 +90,36 @@ TEST_F(Picture, DecalsWinOverTheSurfaceTheyLieOnAndMirroredThingsKeepTheirFront)
     Floor({.shader = shaders::kUnlit, .color = kGreen, .decalLevel = 1}, 3).Owner().SetLocalScale({-1, 1, 1});
     Floor(Plain(kRed));
     LookFrom({0, 2, -9}, {0, 0, 0}, 10);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+}
+
+TEST_F(Picture, APosedModelShowsItsPartsWhereTheirJointsAreWithOneSlotAMaterial) {
+    const auto square = [](Color color, float height) {
+        const MeshPtr mesh =
+            art::MeshBuilder().Quad({-1, height, -1}, {-1, height, 1}, {1, height, 1}, {1, height, -1}).Build();
+        return Model{{mesh, MakeMaterial(Plain(color))}};
+    };
+    SceneObject& figure = CreateObject("Figure");
+    PosedModel& posed = figure.Add<PosedModel>();
+    posed.still = square(kGreen, 0);
+    SceneObject& joint = figure.AddChild("Joint", {4, 0, 0});
+    posed.parts.push_back({joint, square(kRed, 0)});
+    SceneObject& sameColor = figure.AddChild("Joint", {-4, 0, 0});
+    posed.parts.push_back({sameColor, {{square(kRed, 0).front().mesh, posed.parts.front().model.front().material}}});
+    const MeshRenderer& renderer = AddModel(figure, posed.Posed());
+    EXPECT_EQ(renderer.SlotCount(), 2);
+    EXPECT_EQ(Middle(), Pack(kGreen));
+
+    // Raised over the middle, then mirrored there, which must leave its front facing up.
+    joint.SetLocalPosition({0, 1, 0});
+    engine.Step();
+    EXPECT_EQ(Middle(), Pack(kRed));
+    joint.SetLocalScale({-1, 1, 1});
+    joint.SetLocalPosition({0.5f, 1, 0});
+    engine.Step();
+    EXPECT_EQ(Middle(), Pack(kRed));
+    joint.SetLocalPosition({4, 1, 0});
+    engine.Step();
     EXPECT_EQ(Middle(), Pack(kGreen));
 }
 
