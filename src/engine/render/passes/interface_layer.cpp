@@ -11,14 +11,6 @@ constexpr size_t kMostAreas = 12;
 /// The side of the squares in which what the interface covers is found, in pixels.
 constexpr int kCell = 32;
 
-bool AreTexturesEdited(const std::vector<int>& revisions, const Overlay& overlay) {
-    for (size_t b = 0; b < overlay.batches.size() && b < revisions.size(); ++b) {
-        const Overlay::Batch& batch = overlay.batches[b];
-        if (batch.texture && batch.texture->Revision() != revisions[b]) return true;
-    }
-    return false;
-}
-
 /// The squares of the grid that any triangle reaches into, as rectangles: the runs of them along each row, stacked
 /// where rows have the same runs.
 std::vector<Rect> CoveredBy(const Overlay& overlay, IVec2 size) {
@@ -69,12 +61,6 @@ std::vector<Rect> CoveredBy(const Overlay& overlay, IVec2 size) {
     return rects;
 }
 
-void Scissor(const Rect& rect) {
-    const IVec2 low{glm::round(rect.min)};
-    const IVec2 high{glm::round(rect.max)};
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 }  // namespace
 
 InterfaceLayer::InterfaceLayer(IVec2 size)
@@ -94,7 +80,7 @@ void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
         for (const Rect& area : areas) {
-            Scissor(area);
+            Scissor(area, Size());
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glDisable(GL_SCISSOR_TEST);
@@ -105,10 +91,7 @@ void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
             covers.reset();
         }
     }
-    heldRevisions.clear();
-    for (const Overlay::Batch& batch : overlay.batches) {
-        heldRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
-    }
+    heldRevisions = TextureRevisions(overlay);
     std::swap(held, overlay);
 }
 

@@ -1,13 +1,30 @@
 #include "engine/render/passes/overlay_pass.h"
 
 namespace busline {
-namespace {
 
 void Scissor(Rect rect, IVec2 size) {
     const IVec2 low = glm::clamp(glm::round(rect.min), Vec2{0}, Vec2{size});
     const IVec2 high = glm::clamp(glm::round(rect.max), Vec2{low}, Vec2{size});
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
+
+std::vector<int> TextureRevisions(const Overlay& overlay) {
+    std::vector<int> revisions;
+    revisions.reserve(overlay.batches.size());
+    for (const Overlay::Batch& batch : overlay.batches)
+        revisions.push_back(batch.texture ? batch.texture->Revision() : 0);
+    return revisions;
+}
+
+bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay) {
+    for (size_t b = 0; b < overlay.batches.size() && b < revisions.size(); ++b) {
+        const Overlay::Batch& batch = overlay.batches[b];
+        if (batch.texture && batch.texture->Revision() != revisions[b]) return true;
+    }
+    return false;
+}
+
+namespace {
 
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool Overlaps(const Rect& a, const Rect& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/gpu.h"
 #include "engine/render/overlay.h"
@@ -9,6 +10,14 @@ namespace busline {
 
 /// Blends the interface over the bound target, which is `size` pixels large: only inside the areas if there are any.
 void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areas = {});
+
+/// Draws only inside the rectangle, as far as it lies within a target `size` pixels large. The scissor test must be on.
+void Scissor(Rect rect, IVec2 size);
+
+/// Of each batch's texture, 0 where it has none: what `AreTexturesEdited` compares with.
+std::vector<int> TextureRevisions(const Overlay& overlay);
+/// Whether a texture of the overlay has been edited since its batch's revision was taken.
+bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay);
 
 /// White quads over the areas of a picture `size` pixels large, each showing the same place of a texture as large.
 Overlay QuadsOver(std::span<const Rect> areas, IVec2 size);

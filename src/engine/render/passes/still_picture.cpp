@@ -321,10 +321,7 @@ std::vector<Rect> ChangedAreas(const Overlay& before, const Overlay& after, IVec
 }
 
 std::vector<Rect> StillPicture::Changes(const Overlay& overlay) const {
-    for (size_t b = 0; b < overlay.batches.size() && b < shownRevisions.size(); ++b) {
-        const Overlay::Batch& batch = overlay.batches[b];
-        if (batch.texture && batch.texture->Revision() != shownRevisions[b]) return {{{0, 0}, Vec2{Size()}}};
-    }
+    if (AreTexturesEdited(shownRevisions, overlay)) return {{{0, 0}, Vec2{Size()}}};
     return ChangedAreas(shown, overlay, Size(), kMostAreas);
 }
 
@@ -351,10 +348,7 @@ void StillPicture::Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rec
     DrawOverlay(gpu, overlay, Size(), areas);
     Show();
 
-    shownRevisions.clear();
-    for (const Overlay::Batch& batch : overlay.batches) {
-        shownRevisions.push_back(batch.texture ? batch.texture->Revision() : 0);
-    }
+    shownRevisions = TextureRevisions(overlay);
     // Swapped, not copied: the caller empties what it drew from, and its storage is used again.
     std::swap(shown, overlay);
 }
