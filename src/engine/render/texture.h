@@ -60,13 +60,24 @@ public:
     /// For a picture that changes. Main thread only.
     Bitmap& Edit() {
         ++revision;
+        ++lookRevision;
         return bitmap;
     }
     CoverageMap& EditCoverage() {
         ++revision;
+        ++lookRevision;
         return coverage;
     }
+    /// The same, for pixels that nothing has been drawn from yet, such as the room that a new glyph takes: whatever
+    /// was drawn with the texture before looks as it did.
+    CoverageMap& AddToCoverage() {
+        ++revision;
+        return coverage;
+    }
+    /// Counts every edit: the graphics card's copy follows it.
     int Revision() const { return revision; }
+    /// Counts the edits that may change what has been drawn with the texture already.
+    int LookRevision() const { return lookRevision; }
 
 private:
     mutable Bitmap bitmap;
@@ -77,6 +88,7 @@ private:
     bool canLetGo;
     IVec2 fixedSize;
     int revision = 0;
+    int lookRevision = 0;
     mutable bool hasPixels;
 };
 

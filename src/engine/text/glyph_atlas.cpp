@@ -50,7 +50,8 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
         shelfHeight = kWhiteSide + 1;
     }
 
-    CoverageMap& pixels = page->EditCoverage();
+    // Only the room beyond the cursor is written: the glyphs drawn already stay as they were.
+    CoverageMap& pixels = page->AddToCoverage();
     auto coverage = image.coverage.begin();
     for (int y = 0; y < image.size.y; ++y) {
         for (int x = 0; x < image.size.x; ++x) pixels.At(cursor.x + kGutter + x, cursor.y + kGutter + y) = *coverage++;

@@ -436,6 +436,13 @@ protected:
         return window.FramesShown() - before;
     }
 
+    /// A page of glyphs one texel large, and covered.
+    static TexturePtr CoveredPage() {
+        CoverageMap page(1, 1);
+        page.At(0, 0) = 255;
+        return std::make_shared<Texture>(std::move(page), Wrap::Clamp);
+    }
+
     std::vector<Square> squares{{{8, 8}, kGreen}, {{40, 40}, kGreen.WithAlpha(0.5f)}};
     TexturePtr texture;
     bool isOneBatch = false;
@@ -490,13 +497,22 @@ TEST_F(StillWorld, AChangeRedrawsOnlyTheTrianglesOfTheInterfaceThatReachIt) {
     EXPECT_EQ(Under(44, 44), halfGreen);
 }
 
-TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawn) {
+TEST_F(StillWorld, AnEditedTextureOrAChangeInTheWorldIsRedrawnButNotRoomFilledOnAPage) {
     texture = MakeTexture(Bitmap(1, 1, kWhite));
     squares[0].color = kWhite;
     EXPECT_EQ(FramesShownBy(3), 1);
     texture->Edit() = Bitmap(1, 1, kBlue);
     EXPECT_EQ(FramesShownBy(3), 1);
     EXPECT_EQ(Under(10, 10), Pack(kBlue));
+
+    // A new glyph on a page changes nothing that was drawn from it.
+    texture = CoveredPage();
+    EXPECT_EQ(FramesShownBy(3), 1);
+    texture->AddToCoverage().At(0, 0) = 255;
+    EXPECT_EQ(FramesShownBy(3), 0);
+    texture->EditCoverage().At(0, 0) = 0;
+    EXPECT_EQ(FramesShownBy(3), 1);
+    EXPECT_EQ(Under(10, 10), Pack(kRed));
 
     MeshRenderer& floor = Floor(Plain(kGreen), 500, 1);
     EXPECT_EQ(Under(30, 30), Pack(kGreen));
@@ -593,6 +609,19 @@ TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyW
     texture->Edit() = Bitmap(1, 1, kBlue);
     Steps(1);
     EXPECT_EQ(Under(26, 10), Pack(kBlue));
+
+    // Room filled on a page of glyphs draws nothing again: the layer is only laid over the world.
+    texture = CoveredPage();
+    Steps(2);
+    const int laidOver = window.Stats().triangles;
+    texture->AddToCoverage().At(0, 0) = 255;
+    Steps(1);
+    EXPECT_EQ(window.Stats().triangles, laidOver);
+    EXPECT_EQ(Under(26, 10), Pack(kWhite));
+    texture->EditCoverage().At(0, 0) = 0;
+    Steps(1);
+    EXPECT_GT(window.Stats().triangles, laidOver);
+    EXPECT_EQ(Under(26, 10), Pack(kRed));
 }
 
 TEST_F(MovingWorld, LooksAsOverAStillWorldAtEveryQuality) {

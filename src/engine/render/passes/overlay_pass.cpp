@@ -12,14 +12,14 @@ std::vector<int> TextureRevisions(const Overlay& overlay) {
     std::vector<int> revisions;
     revisions.reserve(overlay.batches.size());
     for (const Overlay::Batch& batch : overlay.batches)
-        revisions.push_back(batch.texture ? batch.texture->Revision() : 0);
+        revisions.push_back(batch.texture ? batch.texture->LookRevision() : 0);
     return revisions;
 }
 
 bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay) {
     for (size_t b = 0; b < overlay.batches.size() && b < revisions.size(); ++b) {
         const Overlay::Batch& batch = overlay.batches[b];
-        if (batch.texture && batch.texture->Revision() != revisions[b]) return true;
+        if (batch.texture && batch.texture->LookRevision() != revisions[b]) return true;
     }
     return false;
 }

@@ -14,9 +14,10 @@ void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<con
 /// Draws only inside the rectangle, as far as it lies within a target `size` pixels large. The scissor test must be on.
 void Scissor(Rect rect, IVec2 size);
 
-/// Of each batch's texture, 0 where it has none: what `AreTexturesEdited` compares with.
+/// The look revision of each batch's texture, 0 where it has none: what `AreTexturesEdited` compares with.
 std::vector<int> TextureRevisions(const Overlay& overlay);
-/// Whether a texture of the overlay has been edited since its batch's revision was taken.
+/// Whether a texture of the overlay has been edited since its batch's revision was taken, where what was drawn with
+/// it may look different.
 bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay);
 
 /// White quads over the areas of a picture `size` pixels large, each showing the same place of a texture as large.

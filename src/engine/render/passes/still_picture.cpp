@@ -55,7 +55,7 @@ public:
     }
     Sum& Add(const TexturePtr& texture) {
         Add(texture.get());
-        return texture ? Add(texture->Revision()) : *this;
+        return texture ? Add(texture->LookRevision()) : *this;
     }
     Sum& Add(const Material& material) {
         Add(std::string_view(material.shader)).Add(material.color).Add(material.texture);
