@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/scenes.h"
@@ -26,10 +29,22 @@ constexpr int kFastestWakingRate = 60;
 
 [[noreturn]] void Fail(std::string_view what) { throw StartupError(fmt::format("{} ({}).", what, SDL_GetError())); }
 
+/// A software rasteriser starts a thread for every core, which then crowd out the game's own: the main thread waits for
+/// a core, and waking them all for each batch of triangles costs more than the last few of them fill. A fifth of the
+/// cores is left to the game. A number that the player set is kept, and other drivers never read it.
+void LeaveCoresToTheGame() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores < 2) return;
+    const unsigned threads = cores - std::max(1u, cores / 5);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 /// The connection to the display, or to none.
 class Video {
 public:
     explicit Video(bool isOffscreen) {
+        // Before any driver is loaded, which reads it once.
+        LeaveCoresToTheGame();
         SDL_ResetHints();
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (isOffscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

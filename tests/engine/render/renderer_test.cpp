@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "art/tools/mesh_builder.h"
 #include "engine/core/scenes.h"
 #include "engine/render/debug_lines.h"
@@ -743,6 +748,32 @@ TEST_F(Picture, APaintingMadeAheadIsLetGoWhenNoDrawingTakesItAndPaintedAgainWhen
     far.Owner().SetActive(true);
     EXPECT_EQ(Middle(), Pack(kGreen));
     EXPECT_EQ(paintings, 1);
+}
+
+TEST(Window, LeavesCoresToTheGameButKeepsTheRasteriserThreadsThatThePlayerSet) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    const auto threadsWithAWindow = [] {
+        TestEngine engine;
+        OpenOffscreenWindow({kSide, kSide});
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        return threads ? std::string(threads) : std::string();
+    };
+    unsetenv("LP_NUM_THREADS");
+    const std::string chosen = threadsWithAWindow();
+    if (std::thread::hardware_concurrency() >= 2) {
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_GE(std::stoi(chosen), 1);
+        EXPECT_LT(std::stoi(chosen), static_cast<int>(std::thread::hardware_concurrency()));
+    }
+    setenv("LP_NUM_THREADS", "3", 1);
+    EXPECT_EQ(threadsWithAWindow(), "3");
+
+    if (kept) {
+        setenv("LP_NUM_THREADS", kept->c_str(), 1);
+    } else {
+        unsetenv("LP_NUM_THREADS");
+    }
 }
 
 TEST(MeshRenderer, ItsBoundsFollowItsObjectAndANewModel) {
