@@ -19,15 +19,25 @@ void Add(MeshData& whole, const MeshData& part, const Mat4& pose) {
     }
     // A mirrored pose turns every triangle over, which its order of corners must follow.
     const bool isMirrored = glm::determinant(glm::mat3{pose}) < 0;
-    for (size_t corner = 0; corner < part.indices.size(); ++corner) {
-        const size_t from = isMirrored && corner % 3 != 0 ? corner + (corner % 3 == 1 ? 1 : -1) : corner;
-        whole.indices.push_back(first + part.indices[from]);
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        whole.indices.push_back(first + part.indices[i]);
+        whole.indices.push_back(first + part.indices[isMirrored ? i + 2 : i + 1]);
+        whole.indices.push_back(first + part.indices[isMirrored ? i + 1 : i + 2]);
     }
 }
 
 }  // namespace
 
-Model PosedModel::Posed() const {
+Model PosedModel::Posed() const { return PosedAs(JointPoses()); }
+
+std::vector<Mat4> PosedModel::JointPoses() const {
+    std::vector<Mat4> poses;
+    poses.reserve(parts.size());
+    for (const Part& part : parts) poses.push_back(part.joint ? PoseOf(*part.joint) : Mat4{0});
+    return poses;
+}
+
+Model PosedModel::PosedAs(const std::vector<Mat4>& poses) const {
     std::vector<std::pair<MaterialPtr, MeshData>> slots;
     const auto add = [&](const Model& model, const Mat4& pose) {
         for (const Surface& surface : model) {
@@ -37,8 +47,8 @@ Model PosedModel::Posed() const {
         }
     };
     add(still, Mat4{1});
-    for (const Part& part : parts) {
-        if (part.joint) add(part.model, PoseOf(*part.joint));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].joint) add(parts[i].model, poses[i]);
     }
     Model posed;
     for (auto& [material, mesh] : slots) posed.push_back({std::make_shared<Mesh>(std::move(mesh)), material});
@@ -48,12 +58,10 @@ Model PosedModel::Posed() const {
 void PosedModel::OnLateFrame() {
     auto* renderer = Owner().Get<MeshRenderer>();
     if (!renderer) return;
-    std::vector<Mat4> poses;
-    poses.reserve(parts.size());
-    for (const Part& part : parts) poses.push_back(part.joint ? PoseOf(*part.joint) : Mat4{0});
+    std::vector<Mat4> poses = JointPoses();
     if (poses == shownPoses && renderer->SlotCount() > 0) return;
     shownPoses = std::move(poses);
-    renderer->SetModel(Posed());
+    renderer->SetModel(PosedAs(shownPoses));
 }
 
 }  // namespace busline

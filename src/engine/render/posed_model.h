@@ -23,6 +23,10 @@ public:
 
 private:
     void OnLateFrame() override;
+    /// The pose of each part's joint, none where the joint has gone.
+    std::vector<Mat4> JointPoses() const;
+    /// With the parts posed so.
+    Model PosedAs(const std::vector<Mat4>& poses) const;
 
     std::vector<Mat4> shownPoses;
 };
