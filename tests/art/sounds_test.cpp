@@ -25,15 +25,17 @@ std::vector<ClipPtr> Shots() {
 }
 
 /// How sharply the wave bends at a sample, with the clip joined end to end.
-float Kink(const std::vector<float>& wave, size_t at) {
-    return std::abs(wave[(at + wave.size() - 1) % wave.size()] - 2 * wave[at] + wave[(at + 1) % wave.size()]);
+float Kink(const AudioClip& clip, size_t at) {
+    const size_t length = clip.samples.size();
+    return std::abs(clip.At((at + length - 1) % length) - 2 * clip.At(at) + clip.At((at + 1) % length));
 }
 
 TEST(Sounds, AllAreAudibleAndNoneClips) {
     for (const auto& clips : {Loops(), Shots()}) {
         for (const ClipPtr& clip : clips) {
             double energy = 0;
-            for (const float sample : clip->samples) {
+            for (size_t i = 0; i < clip->samples.size(); ++i) {
+                const float sample = clip->At(i);
                 ASSERT_LT(std::abs(sample), 0.95f) << clip->name;
                 energy += sample * sample;
             }
@@ -51,11 +53,10 @@ TEST(Sounds, EachHoldsNoMoreMemoryThanItsLength) {
 TEST(Sounds, ALoopIsNoRougherAtItsSeamThanNearby) {
     constexpr size_t kNearby = 1500;
     for (const ClipPtr& clip : Loops()) {
-        const std::vector<float>& wave = clip->samples;
+        const size_t length = clip->samples.size();
         float roughest = 0;
-        for (size_t i = 2; i < kNearby; ++i)
-            roughest = std::max({roughest, Kink(wave, i), Kink(wave, wave.size() - i)});
-        EXPECT_LE(std::max(Kink(wave, 0), Kink(wave, wave.size() - 1)), roughest * 1.1f) << clip->name;
+        for (size_t i = 2; i < kNearby; ++i) roughest = std::max({roughest, Kink(*clip, i), Kink(*clip, length - i)});
+        EXPECT_LE(std::max(Kink(*clip, 0), Kink(*clip, length - 1)), roughest * 1.1f) << clip->name;
     }
 }
 

@@ -167,10 +167,12 @@ ClipPtr Sound::Loop(std::string name, float seconds, float peak) && {
 ClipPtr Sound::Normalized(std::string name, float peak) {
     float loudest = std::numeric_limits<float>::min();
     for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
-    for (float& sample : samples) sample = sample / loudest * peak;
-    // A loop is made longer than it lasts, and a clip lives as long as the game.
-    samples.shrink_to_fit();
-    return std::make_shared<AudioClip>(AudioClip{std::move(name), kSampleRate, std::move(samples)});
+    auto clip = std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .sampleRate = kSampleRate});
+    // Sized exactly: a loop is made longer than it lasts, and a clip lives as long as the game.
+    clip->samples.reserve(samples.size());
+    for (const float sample : samples) clip->samples.push_back(ToSample(sample / loudest * peak));
+    samples = {};
+    return clip;
 }
 
 }  // namespace busline::art

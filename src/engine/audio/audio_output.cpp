@@ -167,8 +167,8 @@ AudioOutput::Name AudioOutput::BufferOf(const ClipPtr& clip) {
     if (!entry.clip) {
         entry.clip = clip;
         alGenBuffers(1, &entry.buffer);
-        alBufferData(entry.buffer, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+        alBufferData(entry.buffer, AL_FORMAT_MONO16, clip->samples.data(),
+                     static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
     }
     return entry.buffer;
 }

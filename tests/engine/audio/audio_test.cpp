@@ -9,7 +9,7 @@ namespace {
 ClipPtr Hum(float seconds) {
     auto clip = std::make_shared<AudioClip>();
     for (int i = 0; i < RoundToInt(seconds * 44100); ++i) {
-        clip->samples.push_back(0.5f * std::sin(2 * kPi * static_cast<float>(i % 100) / 100));
+        clip->samples.push_back(ToSample(0.5f * std::sin(2 * kPi * static_cast<float>(i % 100) / 100)));
     }
     return clip;
 }
@@ -17,7 +17,7 @@ ClipPtr Hum(float seconds) {
 std::shared_ptr<AudioStream> OneSecondOfMusic() {
     std::vector<int16_t> samples;
     const ClipPtr hum = Hum(1);
-    for (const float sample : hum->samples) samples.insert(samples.end(), 2, static_cast<int16_t>(sample * 32767));
+    for (const int16_t sample : hum->samples) samples.insert(samples.end(), 2, sample);
     auto stream = AudioStream::Open(44100);
     stream->Write(samples);
     stream->Finish();

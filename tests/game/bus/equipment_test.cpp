@@ -12,7 +12,7 @@
 namespace busline {
 namespace {
 
-ClipPtr Clip(std::string name) { return std::make_shared<AudioClip>(std::move(name), 1000, std::vector<float>(500)); }
+ClipPtr Clip(std::string name) { return std::make_shared<AudioClip>(std::move(name), 1000, std::vector<int16_t>(500)); }
 
 TEST(BusHeadlight, FollowsTheSwitchesAndGlaresOnlyAhead) {
     TestEngine engine;

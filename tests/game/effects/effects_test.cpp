@@ -66,7 +66,7 @@ TEST(VoicePool, ANewSoundCutsTheOldest) {
     fx::VoicePool pool;
     pool.Build(model, 2);
     const auto clip = [](size_t seconds) {
-        return std::make_shared<AudioClip>(AudioClip{"", 10, std::vector<float>(10 * seconds)});
+        return std::make_shared<AudioClip>(AudioClip{"", 10, std::vector<int16_t>(10 * seconds)});
     };
     for (const size_t seconds : {9, 1, 1}) pool.Play({}, clip(seconds));
     const auto playing = [&] { return std::ranges::count_if(FindAll<AudioSource>(), &AudioSource::IsPlaying); };

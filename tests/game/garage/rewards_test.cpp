@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 AudioSource& PlayingMusic(TestEngine& engine, float volume) {
     auto& music = engine.Spawn<AudioSource>();
-    music.clip = std::make_shared<AudioClip>(AudioClip{"", 10, std::vector<float>(1000)});
+    music.clip = std::make_shared<AudioClip>(AudioClip{"", 10, std::vector<int16_t>(1000)});
     music.volume = volume;
     music.Play();
     return music;

@@ -126,7 +126,7 @@ TEST(AudioController, AppliesAndSavesBothVolumes) {
     kSfxVolume.Set(0.25f);
     auto& controller = game.Spawn<AudioController>();
     controller.musicSource = game.Spawn<AudioSource>();
-    controller.musicSource->clip = std::make_shared<AudioClip>(AudioClip{.samples = std::vector<float>(44100)});
+    controller.musicSource->clip = std::make_shared<AudioClip>(AudioClip{.samples = std::vector<int16_t>(44100)});
     controller.musicSlider = game.Spawn<Slider>();
     controller.sfxSlider = game.Spawn<Slider>();
     game.Step();
