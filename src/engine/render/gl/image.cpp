@@ -36,27 +36,32 @@ Color32 Premultiplied(Color32 pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-/// Each texel is the mean of the four above it; an odd last row or column is left out, as the driver leaves it.
-template <class Texels>
-std::vector<Color32> HalfSize(IVec2 size, IVec2 half, Texels at) {
+void Premultiply(std::span<const Color32> texels, Color32* into) {
+    for (const Color32 texel : texels) *into++ = Premultiplied(texel);
+}
+
+Color32 Mean(Color32 a, Color32 b, Color32 c, Color32 d) {
+    const auto mean = [](int w, int x, int y, int z) { return static_cast<uint8_t>((w + x + y + z + 2) / 4); };
+    return {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+}
+
+/// A row of the next level from two of this one: each texel is the mean of the four above it. An odd last column is
+/// left out, as the driver leaves it; a single one is taken twice.
+void HalveRow(const Color32* upper, const Color32* lower, int width, std::span<Color32> into) {
+    for (int x = 0; x < std::ssize(into); ++x) {
+        const int left = 2 * x;
+        const int right = std::min(left + 1, width - 1);
+        into[x] = Mean(upper[left], upper[right], lower[left], lower[right]);
+    }
+}
+
+/// The same for every row; an odd last row is left out too.
+std::vector<Color32> HalfSize(std::span<const Color32> level, IVec2 size, IVec2 half) {
     std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
     for (int y = 0; y < half.y; ++y) {
-        const std::array rows{2 * y, std::min(2 * y + 1, size.y - 1)};
-        for (int x = 0; x < half.x; ++x) {
-            const std::array columns{2 * x, std::min(2 * x + 1, size.x - 1)};
-            std::array<int, 4> sums{2, 2, 2, 2};
-            for (const int row : rows) {
-                for (const int column : columns) {
-                    const Color32 texel = at(column, row);
-                    sums[0] += texel.r;
-                    sums[1] += texel.g;
-                    sums[2] += texel.b;
-                    sums[3] += texel.a;
-                }
-            }
-            const auto mean = [&](int channel) { return static_cast<uint8_t>(sums[channel] / 4); };
-            smaller[static_cast<size_t>(y) * half.x + x] = {mean(0), mean(1), mean(2), mean(3)};
-        }
+        HalveRow(&level[static_cast<size_t>(2 * y) * size.x],
+                 &level[static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x], size.x,
+                 std::span(smaller).subspan(static_cast<size_t>(y) * half.x, half.x));
     }
     return smaller;
 }
@@ -147,17 +152,26 @@ void Image::Upload(const Texture& texture) {
 
 void Image::UploadWithMipmaps(const Bitmap& bitmap) {
     // The software rasteriser would draw each level, and compile shaders for that on the first pictures of the game.
-    for (int top = 0; top < size.y; top += kStripRows) UploadRows(bitmap, top, std::min(kStripRows, size.y - top));
+    // Up a strip at a time, bottom row first and premultiplied, as the card holds the picture. Each strip gives the
+    // rows of the next level that lie over it: a strip has an even number of rows, and an odd last row is left out.
     IVec2 levelSize = glm::max(size / 2, 1);
-    // Read bottom row first and premultiplied, as the card holds the picture.
-    std::vector<Color32> level =
-        HalfSize(size, levelSize, [&](int x, int y) { return Premultiplied(bitmap.At(x, size.y - 1 - y)); });
+    std::vector<Color32> level(static_cast<size_t>(levelSize.x) * levelSize.y);
+    std::vector<Color32> strip(static_cast<size_t>(std::min(kStripRows, size.y)) * size.x);
+    const auto row = [&](int y) { return &strip[static_cast<size_t>(y) * size.x]; };
+    for (int first = 0; first < size.y; first += kStripRows) {
+        const int count = std::min(kStripRows, size.y - first);
+        for (int y = 0; y < count; ++y) Premultiply(Rows(bitmap, size.y - 1 - first - y, 1), row(y));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        for (int y = first / 2; y < levelSize.y && 2 * y < first + count; ++y) {
+            HalveRow(row(2 * y - first), row(std::min(2 * y + 1, size.y - 1) - first), size.x,
+                     std::span(level).subspan(static_cast<size_t>(y) * levelSize.x, levelSize.x));
+        }
+    }
     for (int mip = 1;; ++mip) {
         glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
         if (mip == lastMipLevel) break;
         const IVec2 half = glm::max(levelSize / 2, 1);
-        level =
-            HalfSize(levelSize, half, [&](int x, int y) { return level[static_cast<size_t>(y) * levelSize.x + x]; });
+        level = HalfSize(level, levelSize, half);
         levelSize = half;
     }
     SetParameter(GL_TEXTURE_BASE_LEVEL, 0);
