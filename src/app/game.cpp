@@ -52,13 +52,15 @@ void LoadFirstScene(const std::string& wanted) {
 
 Game::Game(const GameOptions& options) : engine({.dataFolder = options.dataFolder, .seed = options.seed}) {
     HandLargeBlocksBack();
+    // The first screen's pictures take longer to paint than all the rest takes to start, devices and all.
+    std::jthread whileStarting;
+    if (!options.isHeadless) whileStarting = std::jthread(PrepareTitleScreen);
     MediaStore::Get().SetFolder(options.musicFolder);  // The music panel reads it whenever it looks.
     screen->size = options.size;
     RegisterMapLoaders();
     LoadFirstScene(options.scene);
     Connect(options.online);
     if (options.isHeadless) return;
-    const std::jthread whileDevicesOpen(PrepareTitleScreen);
     Engine::Install<Window>(Window::Options{.size = options.size, .isFullscreen = options.isFullscreen});
     Engine::Install<AudioOutput>();
 }

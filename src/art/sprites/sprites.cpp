@@ -11,10 +11,15 @@ constexpr float kPixelsPerUnit = 4.0f / 3;
 constexpr int kWidestSprite = 2048;
 /// A sprite of more pixels is drawn again whenever the graphics card wants them, and holds none meanwhile.
 constexpr int kMostPixelsKept = 128 * 128;
+/// From this width a sprite is painted in bands side by side: a picture that fills the screen would otherwise keep the
+/// first screen waiting.
+constexpr int kWidestInOnePiece = 1024;
+constexpr int kBands = 3;
 
 std::optional<Bitmap> Draw(const std::string& name, int pixels) {
     const std::optional<std::string> svg = Resources::Read(fmt::format("svg/{}.svg", name));
-    return svg ? Bitmap::FromSvg(*svg, pixels) : std::nullopt;
+    if (!svg) return std::nullopt;
+    return pixels > kWidestInOnePiece ? Bitmap::FromSvgInBands(*svg, pixels, kBands) : Bitmap::FromSvg(*svg, pixels);
 }
 
 SpritePtr MakeSvgSprite(const std::string& name, float width, bool isShownSoon) {

@@ -20,6 +20,11 @@ public:
     static std::optional<Bitmap> Decode(std::string_view bytes);
     /// Shapes and gradients; text and filters are not drawn. A side given as 0 keeps the drawing's proportions.
     static std::optional<Bitmap> FromSvg(std::string_view svg, int width, int height = 0);
+    /// The same at the drawing's proportions, painted in bands of rows, each on a thread of its own: a large picture
+    /// is ready sooner. Each band is a drawing of its own that its rows bound, so a curve is followed in slightly other
+    /// steps and a few pixels along an edge may differ by a little coverage. Painted whole where the drawing does not
+    /// give its size and its view box in plain numbers.
+    static std::optional<Bitmap> FromSvgInBands(std::string_view svg, int width, int bands);
     std::string EncodePng() const;
 
     int Width() const { return width; }

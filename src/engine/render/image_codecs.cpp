@@ -1,9 +1,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/render/bitmap.h"
 
@@ -55,7 +62,111 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
     return count;
 }
 
+/// The outermost element of a drawing and the box that it shows.
+struct Root {
+    size_t start = 0;
+    size_t end = 0;
+    std::array<float, 4> viewBox{};  ///< Left, top, width, height.
+};
+
+/// Where the value of an attribute lies in a tag.
+std::optional<std::pair<size_t, size_t>> ValueOf(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const std::string_view rest = tag.substr(at + name.size());
+        const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) && rest.size() > 1 &&
+                             rest[0] == '=' && (rest[1] == '"' || rest[1] == '\'');
+        if (!isWhole) continue;
+        const size_t first = at + name.size() + 2;
+        const size_t last = tag.find(rest[1], first);
+        if (last == std::string_view::npos) return std::nullopt;
+        return std::pair(first, last - first);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    const auto value = ValueOf(tag, name);
+    return value ? std::optional(tag.substr(value->first, value->second)) : std::nullopt;
+}
+
+std::optional<Root> FindRoot(std::string_view svg) {
+    Root root{.start = svg.find("<svg ")};
+    if (root.start == std::string_view::npos) return std::nullopt;
+    root.end = svg.find('>', root.start);
+    if (root.end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(root.start, root.end - root.start);
+    const auto box = Attribute(tag, "viewBox");
+    if (!box) return std::nullopt;
+    const char* next = box->data();
+    const char* const boxEnd = box->data() + box->size();
+    for (float& value : root.viewBox) {
+        while (next < boxEnd && (*next == ' ' || *next == ',')) ++next;
+        const auto [after, error] = std::from_chars(next, boxEnd, value);
+        if (error != std::errc{}) return std::nullopt;
+        next = after;
+    }
+    // Other units or a box of another shape would scale the drawing as the bands cannot.
+    for (const auto& [name, side] : {std::pair("width", root.viewBox[2]), {"height", root.viewBox[3]}}) {
+        const auto given = Attribute(tag, name);
+        float value = 0;
+        if (!given ||
+            std::from_chars(given->data(), given->data() + given->size(), value).ptr != given->data() + given->size() ||
+            value != side) {
+            return std::nullopt;
+        }
+    }
+    if (root.viewBox[2] <= 0 || root.viewBox[3] <= 0) return std::nullopt;
+    return root;
+}
+
+/// The drawing cut to the rows from `top`, `height` high, of its box.
+std::string Band(std::string_view svg, const Root& root, float top, float height) {
+    const auto [left, boxTop, width, boxHeight] = root.viewBox;
+    std::string tag(svg.substr(root.start, root.end - root.start));
+    // The last first, so that the places of the others stay where they were found.
+    std::vector<std::pair<std::pair<size_t, size_t>, std::string>> changes;
+    for (const auto& [name, value] :
+         {std::pair("viewBox", fmt::format("{} {} {} {}", left, boxTop + top, width, height)),
+          {"height", fmt::format("{}", height)}}) {
+        changes.emplace_back(*ValueOf(tag, name), value);
+    }
+    std::ranges::sort(changes, std::greater{}, [](const auto& change) { return change.first.first; });
+    for (const auto& [place, value] : changes) tag.replace(place.first, place.second, value);
+    return fmt::format("{}{}{}", svg.substr(0, root.start), tag, svg.substr(root.end));
+}
+
 }  // namespace
+
+std::optional<Bitmap> Bitmap::FromSvgInBands(std::string_view svg, int width, int bands) {
+    const std::optional<Root> root = FindRoot(svg);
+    if (!root || bands < 2) return FromSvg(svg, width);
+    const float scale = static_cast<float>(width) / root->viewBox[2];
+    const int height = static_cast<int>(std::ceil(root->viewBox[3] * scale));
+    const int rows = (height + bands - 1) / bands;
+    if (rows < 2 || width <= 0) return FromSvg(svg, width);
+
+    std::vector<std::optional<Bitmap>> painted(static_cast<size_t>(bands));
+    {
+        std::vector<std::jthread> painters;
+        for (int band = 0; band < bands; ++band) {
+            const int first = band * rows;
+            const int count = std::min(rows, height - first);
+            if (count <= 0) break;
+            painters.emplace_back([&, band, first, count] {
+                painted[band] = FromSvg(Band(svg, *root, first / scale, count / scale), width, count);
+            });
+        }
+    }
+    Bitmap whole(width, height);
+    for (int band = 0, first = 0; first < height; ++band, first += rows) {
+        const std::optional<Bitmap>& part = painted[band];
+        if (!part || part->Width() != width || part->Height() != std::min(rows, height - first)) {
+            return FromSvg(svg, width);
+        }
+        std::ranges::copy(part->Pixels(), whole.pixels.begin() + static_cast<ptrdiff_t>(first) * width);
+    }
+    return whole;
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     // The size is read first, as a tiny file may claim gigabytes of pixels.

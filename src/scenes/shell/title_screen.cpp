@@ -26,8 +26,8 @@ void AddName(SceneObject& screen) {
 }  // namespace
 
 void PrepareTitleScreen() {
-    // Nothing is drawn while the devices open, so the first screen's pictures may be painted here, side by side, and
-    // not on its frame.
+    // Nothing is drawn while the game starts and its devices open, so the first screen's pictures may be painted here,
+    // side by side, and not on its frame.
     const std::jthread name([] { art::SvgSpriteShownSoon("logo", kLogoSize.x); });
     art::SvgSpriteShownSoon("island_road", kPictureSize.x);
 }

@@ -805,6 +805,45 @@ TEST(Bitmap, SurvivesPngAndRefusesDamagedOrHugeFiles) {
     }
 }
 
+TEST(Bitmap, ADrawingPaintedInBandsIsTheDrawingPaintedWhole) {
+    const auto drawing = [](std::string_view size) {
+        return fmt::format(
+            "<svg xmlns='http://www.w3.org/2000/svg' {}><defs><linearGradient id='sky' x1='0' y1='0' "
+            "x2='0' y2='1'><stop offset='0' stop-color='#1050A0'/><stop offset='1' "
+            "stop-color='#A0D0F0'/></linearGradient></defs><rect width='200' height='120' "
+            "fill='url(#sky)'/><circle cx='100' cy='60' r='45' fill='#F0C020'/><path "
+            "d='M0 100C60 10 140 10 200 40V120H0Z' fill='#30A050'/></svg>",
+            size);
+    };
+    // At 100 pixels a band of twenty rows starts at rows 20 and 40, across the sun, the hill and the sky; at 333 the
+    // height is a fraction of a pixel short of 200, which is rounded up.
+    const std::string boxed = drawing("width='200' height='120' viewBox='0 0 200 120'");
+    for (const int width : {100, 333}) {
+        const Bitmap whole = Bitmap::FromSvg(boxed, width).value();
+        const Bitmap banded = Bitmap::FromSvgInBands(boxed, width, 3).value();
+        ASSERT_EQ(banded.Width(), whole.Width());
+        ASSERT_EQ(banded.Height(), whole.Height());
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels().size(); ++i) {
+            const Color32 a = whole.Pixels()[i];
+            const Color32 b = banded.Pixels()[i];
+            const int most =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            differing += most > 2;
+            ASSERT_LT(most, 64) << width << " " << i;
+        }
+        EXPECT_LT(differing, width / 5) << width;
+    }
+
+    // Sizes in other units, or no box, are painted whole.
+    for (const std::string_view size :
+         {"width='200px' height='120px' viewBox='0 0 200 120'", "width='200' height='120'"}) {
+        const std::string other = drawing(size);
+        EXPECT_EQ(Bitmap::FromSvgInBands(other, 100, 3).value().Pixels(), Bitmap::FromSvg(other, 100).value().Pixels())
+            << size;
+    }
+}
+
 TEST(ParticleSystem, OneRunEmitsItsRateAndBurstsAndThenDiesDown) {
     TestEngine engine;
     auto& system = engine.Spawn<ParticleSystem>([](ParticleSystem& each) {
