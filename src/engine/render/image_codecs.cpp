@@ -109,29 +109,25 @@ std::optional<Root> FindRoot(std::string_view svg) {
     for (const auto& [name, side] : {std::pair("width", root.viewBox[2]), {"height", root.viewBox[3]}}) {
         const auto given = Attribute(tag, name);
         float value = 0;
-        if (!given ||
-            std::from_chars(given->data(), given->data() + given->size(), value).ptr != given->data() + given->size() ||
-            value != side) {
-            return std::nullopt;
-        }
+        const char* const end = given ? given->data() + given->size() : nullptr;
+        if (!given || std::from_chars(given->data(), end, value).ptr != end || value != side) return std::nullopt;
     }
     if (root.viewBox[2] <= 0 || root.viewBox[3] <= 0) return std::nullopt;
     return root;
+}
+
+/// The tag with the value of an attribute that it has replaced.
+std::string WithValue(std::string tag, std::string_view name, const std::string& value) {
+    const auto [first, length] = *ValueOf(tag, name);
+    return tag.replace(first, length, value);
 }
 
 /// The drawing cut to the rows from `top`, `height` high, of its box.
 std::string Band(std::string_view svg, const Root& root, float top, float height) {
     const auto [left, boxTop, width, boxHeight] = root.viewBox;
     std::string tag(svg.substr(root.start, root.end - root.start));
-    // The last first, so that the places of the others stay where they were found.
-    std::vector<std::pair<std::pair<size_t, size_t>, std::string>> changes;
-    for (const auto& [name, value] :
-         {std::pair("viewBox", fmt::format("{} {} {} {}", left, boxTop + top, width, height)),
-          {"height", fmt::format("{}", height)}}) {
-        changes.emplace_back(*ValueOf(tag, name), value);
-    }
-    std::ranges::sort(changes, std::greater{}, [](const auto& change) { return change.first.first; });
-    for (const auto& [place, value] : changes) tag.replace(place.first, place.second, value);
+    tag = WithValue(std::move(tag), "viewBox", fmt::format("{} {} {} {}", left, boxTop + top, width, height));
+    tag = WithValue(std::move(tag), "height", fmt::format("{}", height));
     return fmt::format("{}{}{}", svg.substr(0, root.start), tag, svg.substr(root.end));
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/gl/image.h"
 
-#include <array>
 #include <bit>
 #include <span>
 
@@ -34,10 +33,6 @@ size_t Fingerprint(std::span<const Pixel> pixels) {
 Color32 Premultiplied(Color32 pixel) {
     const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 255) >> 8); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
-void Premultiply(std::span<const Color32> texels, Color32* into) {
-    for (const Color32 texel : texels) *into++ = Premultiplied(texel);
 }
 
 Color32 Mean(Color32 a, Color32 b, Color32 c, Color32 d) {
@@ -160,7 +155,8 @@ void Image::UploadWithMipmaps(const Bitmap& bitmap) {
     const auto row = [&](int y) { return &strip[static_cast<size_t>(y) * size.x]; };
     for (int first = 0; first < size.y; first += kStripRows) {
         const int count = std::min(kStripRows, size.y - first);
-        for (int y = 0; y < count; ++y) Premultiply(Rows(bitmap, size.y - 1 - first - y, 1), row(y));
+        for (int y = 0; y < count; ++y)
+            std::ranges::transform(Rows(bitmap, size.y - 1 - first - y, 1), row(y), Premultiplied);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
         for (int y = first / 2; y < levelSize.y && 2 * y < first + count; ++y) {
             HalveRow(row(2 * y - first), row(std::min(2 * y + 1, size.y - 1) - first), size.x,
