@@ -7,6 +7,7 @@
 #include "art/tools/painter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/occluder.h"
 #include "engine/render/particle_system.h"
 #include "game/world/scenery/road_barrier_builder.h"
 #include "game/world/scenery/scenery_animators.h"
@@ -56,6 +57,8 @@ void AddGround(Scene& scene, const PreparedHills& hills) {
     field.points = hills.land.Points();
     for (int i = 0; i < field.points.x * field.points.y; ++i)
         field.heights.push_back(hills.land.At(IVec2{i % field.points.x, i / field.points.x}).height);
+    // The land is drawn through the same points, so what lies behind a hill is not drawn at all.
+    ground.Add<Occluder>().ground = {hills.land.PlaceOf({0, 0}), field.spacing, field.points, field.heights};
 }
 
 /// Walls that are set off from the centre line part at every joint on the outside of a bend, and a bus that scrapes

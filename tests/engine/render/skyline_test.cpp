@@ -39,5 +39,58 @@ TEST(Skyline, ABlockAroundTheEyeHidesNothing) {
     EXPECT_FALSE(skyline.Hides({{-1, 0, 59}, {1, 2, 61}}));
 }
 
+/// Flat land 300 m across with a ridge across it, by default 10 m high and 35 to 45 m ahead of an eye in the middle.
+Occluder::Ground Ridge(float from = 35, float to = 45, float height = 10) {
+    constexpr IVec2 kPoints{61, 61};
+    constexpr float kSpacing = 5;
+    constexpr Vec2 kCorner{-100, -100};
+    std::vector<float> heights;
+    for (int z = 0; z < kPoints.y; ++z) {
+        for (int x = 0; x < kPoints.x; ++x) {
+            const float place = kCorner.y + static_cast<float>(z) * kSpacing;
+            heights.push_back(place >= from && place <= to ? height : 0.0f);
+        }
+    }
+    return {kCorner, kSpacing, kPoints, heights};
+}
+
+TEST(Skyline, LandHidesWhatLiesBelowTheLineOverIt) {
+    const struct {
+        const char* what;
+        Vec3 foot;
+        float height;
+        bool isHidden;
+    } cases[] = {
+        {"behind the ridge", {0, 0, 80}, 4, true},
+        {"far behind the ridge", {10, 0, 300}, 30, true},
+        {"rising above the line over the ridge", {0, 0, 80}, 40, false},
+        {"before the ridge", {0, 0, 20}, 2, false},
+        {"on the ridge", {0, 10, 40}, 2, false},
+        {"on the other side of the eye", {0, 0, -60}, 4, false},
+        {"past the end of the land", {-250, 0, 60}, 4, false},
+    };
+    Skyline skyline({0, 2, 0});
+    skyline.Add(Ridge());
+    for (const auto& [what, foot, height, isHidden] : cases) {
+        EXPECT_EQ(skyline.Hides({foot - Vec3{1, 0, 1}, foot + Vec3{1, height, 1}}), isHidden) << what;
+    }
+}
+
+TEST(Skyline, AFarHillHidesWhatLiesFarBehindIt) {
+    const Occluder::Ground hill = Ridge(160, 180, 40);
+    Skyline skyline({0, 2, 0});
+    skyline.Add(hill);
+    EXPECT_TRUE(skyline.Hides({{-5, 0, 395}, {5, 20, 405}}));
+    EXPECT_FALSE(skyline.Hides({{-5, 0, 395}, {5, 120, 405}}));
+    EXPECT_FALSE(skyline.Hides({{-5, 0, 145}, {5, 20, 155}}));
+}
+
+TEST(Skyline, LandHidesNothingFromAnEyeBeneathIt) {
+    Skyline skyline({0, 5, 40});
+    skyline.Add(Ridge());
+    EXPECT_FALSE(skyline.Hides({{-1, 0, 89}, {1, 2, 91}}));
+    EXPECT_FALSE(skyline.Hides({{-1, 0, -11}, {1, 2, -9}}));
+}
+
 }  // namespace
 }  // namespace busline

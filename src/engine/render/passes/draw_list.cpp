@@ -29,6 +29,8 @@ Skyline SkylineOf(const View& view) {
     Skyline skyline(view.pose.position);
     if (view.camera.isOrthographic) return skyline;
     for (const Occluder* occluder : FindAll<Occluder>()) {
+        if (!occluder->ground.IsEmpty() && view.camera.cullingMask.Has(occluder->Owner().GetLayer()))
+            skyline.Add(occluder->ground);
         const auto* walls = occluder->Owner().Get<MeshRenderer>();
         if (!walls || !walls->IsEnabled() || !view.frustum.Touches(walls->WorldBounds())) continue;
         if (!view.DistanceIfShown(*walls)) continue;

@@ -1,5 +1,6 @@
 #include "engine/render/passes/skyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace busline {
@@ -7,9 +8,32 @@ namespace {
 
 constexpr int kBearings = 1024;
 constexpr float kBearingsPerRadian = kBearings / (2 * kPi);
+/// Where each ring starts, in metres from the eye: narrow near it, where the blocks of a town stand, and ever wider
+/// beyond, where hills hide whole valleys.
+constexpr int kNarrowRings = 16;
 constexpr float kRingWidth = 8;
+constexpr float kWidening = 1.35f;
+constexpr auto kRingStarts = [] {
+    std::array<float, Skyline::kRings> starts{};
+    for (int ring = 0; ring < Skyline::kRings; ++ring) {
+        starts[ring] = ring <= kNarrowRings ? static_cast<float>(ring) * kRingWidth : starts[ring - 1] * kWidening;
+    }
+    return starts;
+}();
 /// Nearer than this, a wall may be cut open by the camera's near plane.
 constexpr float kClearance = 1;
+/// Land is looked at this share of its distance apart, or a square apart where that is more.
+constexpr float kLandStep = 1.0f / 16;
+
+/// The ring that a place so far away lies in.
+int RingAt(float distance) {
+    return static_cast<int>(std::ranges::upper_bound(kRingStarts, distance) - kRingStarts.begin()) - 1;
+}
+
+/// The first ring that lies wholly so far away or farther.
+int FirstRingBeyond(float distance) {
+    return static_cast<int>(std::ranges::lower_bound(kRingStarts, distance) - kRingStarts.begin());
+}
 
 /// Between two bearings, which may lie outside one turn.
 struct Arc {
@@ -61,7 +85,7 @@ void Skyline::Add(const Occluder::Block& block) {
     const auto inBlockAxes = [&](Vec2 v) { return Vec2{glm::dot(v, across), glm::dot(v, along)}; };
     const Vec2 half = ToPlan(block.size) / 2.0f;
     const Vec2 toWalls = glm::abs(inBlockAxes(center)) - half;
-    if (const float gap = std::max(toWalls.x, toWalls.y); gap < kClearance || gap > kRings * kRingWidth) return;
+    if (const float gap = std::max(toWalls.x, toWalls.y); gap < kClearance || gap > kRingStarts.back()) return;
 
     const float rise = block.pose.position.y + block.size.y / 2 - eye.y;
     const Arc arc = ArcOf(center, across * half.x, along * half.y);
@@ -69,8 +93,39 @@ void Skyline::Add(const Occluder::Block& block) {
         const Vec2 approach = glm::max(glm::abs(inBlockAxes(DirectionOf(bearing))), 1e-6f);
         const float distance = std::max(toWalls.x / approach.x, toWalls.y / approach.y);
         Slopes& slopes = bearings[Wrapped(bearing)];
-        for (int ring = CeilToInt(distance / kRingWidth); ring < kRings; ++ring) {
+        for (int ring = FirstRingBeyond(distance); ring < kRings; ++ring) {
             slopes[ring] = std::max(slopes[ring], rise / distance);
+        }
+    }
+}
+
+void Skyline::Add(const Occluder::Ground& ground) {
+    if (const auto underfoot = ground.HighestAt(ToPlan(eye)); underfoot && eye.y <= *underfoot) return;
+    lands.push_back(&ground);
+    hasLand.assign(bearings.size(), false);
+}
+
+const Skyline::Slopes& Skyline::SlopesAt(int bearing) const {
+    const size_t index = Wrapped(bearing);
+    if (!lands.empty() && !hasLand[index]) AddLand(index);
+    return bearings[index];
+}
+
+void Skyline::AddLand(size_t bearing) const {
+    hasLand[bearing] = true;
+    const Vec2 here = ToPlan(eye);
+    const Vec2 direction = DirectionOf(static_cast<int>(bearing));
+    Slopes& slopes = bearings[bearing];
+    for (const Occluder::Ground* ground : lands) {
+        // Each point looked at hides what lies beyond it below the line over it, whatever lies between.
+        float steepest = -kFloatMax;
+        float distance = kClearance;
+        for (int ring = 1; ring < kRings; ++ring) {
+            for (; distance <= kRingStarts[ring]; distance += std::max(ground->Spacing(), distance * kLandStep)) {
+                if (const auto lowest = ground->LowestAt(here + direction * distance))
+                    steepest = std::max(steepest, (*lowest - eye.y) / distance);
+            }
+            slopes[ring] = std::max(slopes[ring], steepest);
         }
     }
 }
@@ -79,14 +134,14 @@ bool Skyline::Hides(const Bounds& bounds) const {
     const Vec2 center = ToPlan(bounds.Center() - eye);
     const Vec2 half = ToPlan(bounds.Size()) / 2.0f;
     const float nearest = Length(glm::max(glm::abs(center) - half, 0.0f));
-    const int ring = std::min(FloorToInt(nearest / kRingWidth), kRings - 1);
+    const int ring = RingAt(nearest);
     if (ring == 0) return false;
 
     const float rise = bounds.max.y - eye.y;
     const float slope = rise / (rise > 0 ? nearest : Length(glm::abs(center) + half));
     const Arc arc = ArcOf(center, {half.x, 0}, {0, half.y});
     for (int bearing = FloorToInt(arc.from); bearing <= CeilToInt(arc.to); ++bearing) {
-        if (bearings[Wrapped(bearing)][ring] <= slope) return false;
+        if (SlopesAt(bearing)[ring] <= slope) return false;
     }
     return true;
 }
