@@ -69,8 +69,9 @@ TEST(Skyline, LandHidesWhatLiesBelowTheLineOverIt) {
         {"on the other side of the eye", {0, 0, -60}, 4, false},
         {"past the end of the land", {-250, 0, 60}, 4, false},
     };
+    const Occluder::Ground ridge = Ridge();
     Skyline skyline({0, 2, 0});
-    skyline.Add(Ridge());
+    skyline.Add(ridge);
     for (const auto& [what, foot, height, isHidden] : cases) {
         EXPECT_EQ(skyline.Hides({foot - Vec3{1, 0, 1}, foot + Vec3{1, height, 1}}), isHidden) << what;
     }
@@ -86,8 +87,9 @@ TEST(Skyline, AFarHillHidesWhatLiesFarBehindIt) {
 }
 
 TEST(Skyline, LandHidesNothingFromAnEyeBeneathIt) {
+    const Occluder::Ground ridge = Ridge();
     Skyline skyline({0, 5, 40});
-    skyline.Add(Ridge());
+    skyline.Add(ridge);
     EXPECT_FALSE(skyline.Hides({{-1, 0, 89}, {1, 2, 91}}));
     EXPECT_FALSE(skyline.Hides({{-1, 0, -11}, {1, 2, -9}}));
 }

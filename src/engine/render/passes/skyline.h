@@ -17,6 +17,7 @@ public:
     /// Land hides nothing from an eye that is not above it. It must outlive the skyline, which looks at it only along
     /// the bearings that it is asked about.
     void Add(const Occluder::Ground& ground);
+    void Add(const Occluder::Ground&& ground) = delete;
     /// A gap of a third of a degree or less may go unnoticed.
     bool Hides(const Bounds& bounds) const;
 
