@@ -5,13 +5,18 @@
 namespace busline {
 namespace {
 
+/// Something 2 m square standing at a place, and whether a skyline should hide it.
+struct Sight {
+    const char* what;
+    Vec3 foot;
+    float height;
+    bool isHidden;
+
+    Bounds At(Vec3 place) const { return {place - Vec3{1, 0, 1}, place + Vec3{1, height, 1}}; }
+};
+
 TEST(Skyline, HidesOnlyWhatIsWhollyBehindAndBelowTheRoofs) {
-    const struct {
-        const char* what;
-        Vec3 foot;
-        float height;
-        bool isHidden;
-    } cases[] = {
+    const Sight cases[] = {
         {"behind a house", {-8, 0, 60}, 4, true},
         {"behind the joint of two houses", {0, 0, 60}, 4, true},
         {"taller, but far enough to sink behind the roofs", {0, 0, 100}, 25, true},
@@ -25,10 +30,9 @@ TEST(Skyline, HidesOnlyWhatIsWhollyBehindAndBelowTheRoofs) {
         const Quat turn = Yaw(heading);
         Skyline skyline({0, 2, 0});
         for (const float x : {-5.0f, 5.0f, 22.0f}) skyline.Add({{turn * Vec3{x, 4, 25}, turn}, {10, 8, 10}});
-        for (const auto& [what, foot, height, isHidden] : cases) {
-            const Vec3 place = turn * foot;
-            EXPECT_EQ(skyline.Hides({place - Vec3{1, 0, 1}, place + Vec3{1, height, 1}}), isHidden)
-                << what << ", heading " << heading;
+        for (const Sight& sight : cases) {
+            EXPECT_EQ(skyline.Hides(sight.At(turn * sight.foot)), sight.isHidden)
+                << sight.what << ", heading " << heading;
         }
     }
 }
@@ -39,7 +43,8 @@ TEST(Skyline, ABlockAroundTheEyeHidesNothing) {
     EXPECT_FALSE(skyline.Hides({{-1, 0, 59}, {1, 2, 61}}));
 }
 
-/// Flat land 300 m across with a ridge across it, by default 10 m high and 35 to 45 m ahead of an eye in the middle.
+/// Flat land from 100 m behind the eye to 200 m ahead of it, as wide, with a ridge across it: by default 10 m high and
+/// 35 to 45 m ahead.
 Occluder::Ground Ridge(float from = 35, float to = 45, float height = 10) {
     constexpr IVec2 kPoints{61, 61};
     constexpr float kSpacing = 5;
@@ -55,12 +60,7 @@ Occluder::Ground Ridge(float from = 35, float to = 45, float height = 10) {
 }
 
 TEST(Skyline, LandHidesWhatLiesBelowTheLineOverIt) {
-    const struct {
-        const char* what;
-        Vec3 foot;
-        float height;
-        bool isHidden;
-    } cases[] = {
+    const Sight cases[] = {
         {"behind the ridge", {0, 0, 80}, 4, true},
         {"far behind the ridge", {10, 0, 300}, 30, true},
         {"rising above the line over the ridge", {0, 0, 80}, 40, false},
@@ -72,9 +72,7 @@ TEST(Skyline, LandHidesWhatLiesBelowTheLineOverIt) {
     const Occluder::Ground ridge = Ridge();
     Skyline skyline({0, 2, 0});
     skyline.Add(ridge);
-    for (const auto& [what, foot, height, isHidden] : cases) {
-        EXPECT_EQ(skyline.Hides({foot - Vec3{1, 0, 1}, foot + Vec3{1, height, 1}}), isHidden) << what;
-    }
+    for (const Sight& sight : cases) EXPECT_EQ(skyline.Hides(sight.At(sight.foot)), sight.isHidden) << sight.what;
 }
 
 TEST(Skyline, AFarHillHidesWhatLiesFarBehindIt) {
