@@ -119,20 +119,25 @@ bool Renderer::DrawWorld(IVec2 screenSize) {
         view.emplace(*onScreen);
         if (!rehearsal) list.emplace(*view);
     }
-    ReadyToSend();
-    // Sent first, so that its few pixels are filled by the time it is laid over the world.
+    // The last frame is finished first. What draws into neither the screen nor the canvas is sent before that frame
+    // is shown, which waits until all that was sent is drawn: the interface's layer and the sun's shadows are sent
+    // while the last frame's pixels are being filled, and the layer's few pixels are filled by the time it is laid
+    // over the world.
+    ShowPending();
     const bool isInLayer = view && !rehearsal && !isDrawingStill;
     if (isInLayer) {
         if (!layer || layer->Size() != screenSize) layer.emplace(screenSize);
         layer->Update(gpu, overlay);
     }
+    const SunShadows shadows = view ? ReadyCanvas(*view, screenSize) : SunShadows{};
+    ReadyToSend();
 
     for (const Camera* camera : intoTextures) {
         gpu.DrawInto(camera->target);
         worldPass.Draw(View(*camera), {});
     }
     if (view) {
-        DrawOnScreen(*view, list ? &*list : nullptr, screenSize, isInLayer);
+        DrawOnScreen(*view, list ? &*list : nullptr, shadows, screenSize, isInLayer);
     } else {
         BindScreen(screenSize);
         glClearColor(0, 0, 0, 1);
@@ -147,7 +152,7 @@ void Renderer::BindScreen(IVec2 size) const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size, bool isInLayer) {
+SunShadows Renderer::ReadyCanvas(const View& view, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
     if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing)) {
         canvas.reset();
@@ -157,7 +162,11 @@ void Renderer::DrawOnScreen(const View& view, const DrawList* list, IVec2 size, 
 
     // A new picture binds itself to the active unit, which must not be the shadows'.
     if (canvas && (!canvas->multisampled || !screenTakesSamples.value_or(true))) canvas->Plain();
-    const SunShadows shadows = shadowPass.Draw(gpu, view);
+    return shadowPass.Draw(gpu, view);
+}
+
+void Renderer::DrawOnScreen(const View& view, const DrawList* list, const SunShadows& shadows, IVec2 size,
+                            bool isInLayer) {
     if (canvas) {
         (canvas->multisampled ? *canvas->multisampled : canvas->Plain()).Bind();
     } else {

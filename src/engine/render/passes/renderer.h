@@ -25,8 +25,9 @@ public:
 
     /// The screen still holds the last frame's picture when the next begins, so that only changes need drawing.
     bool screenKeepsPicture = false;
-    /// Called once in each `Draw`, when what the frame shows has been gathered and before anything is sent to the
-    /// card: the last frame can be shown there, its pixels filled while this one was being gathered.
+    /// Called once in each `Draw`, when what the frame shows has been gathered and before anything that draws on the
+    /// screen or the canvas is sent to the card: the last frame can be shown there, its pixels filled while this one
+    /// was being gathered.
     std::function<void()> beforeSending;
     /// Has the loaded scenes rehearsed: a little at a time while the interface hides the world, and whatever is left
     /// before the world is next seen.
@@ -58,8 +59,10 @@ private:
     bool DrawStill(IVec2 size, bool showsUnchanged);
     /// Tells whether the interface is then in the layer.
     bool DrawWorld(IVec2 size);
+    /// Makes the canvas that the quality asks for, and draws the sun's shadows for the view.
+    SunShadows ReadyCanvas(const View& view, IVec2 size);
     /// With `isInLayer`, a world drawn on the canvas is left there for `ShowPending`.
-    void DrawOnScreen(const View& view, const DrawList* list, IVec2 size, bool isInLayer);
+    void DrawOnScreen(const View& view, const DrawList* list, const SunShadows& shadows, IVec2 size, bool isInLayer);
     void ReadyToSend();
     /// The screen, or the still picture's world while that is drawn.
     void BindScreen(IVec2 size) const;
