@@ -213,6 +213,31 @@ TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
     }
 }
 
+TEST_F(Picture, AWalkerThatMovesALittleEachFrameLeavesNoTrail) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+    MeshRenderer& walker = Floor({}, 0.6f, 12);
+    walker.Owner().SetLayer(Layer::People);
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(89, 0, 0));
+    const auto isShaded = [](const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; };
+
+    TakeScreenshot();  // The first rehearses every material.
+    // Each step covers most of the last one's shadow, which must not stay behind when the walker has gone on.
+    Bitmap picture;
+    for (int step = 1; step <= 30; ++step) {
+        walker.Owner().SetPosition({0.1f * static_cast<float>(step), 0, 0});
+        picture = TakeScreenshot();
+        EXPECT_TRUE(isShaded(picture, 13)) << step;
+    }
+    EXPECT_TRUE(isShaded(picture, 49));
+    EXPECT_FALSE(isShaded(picture, 32));
+    EXPECT_FALSE(isShaded(picture, 40));
+}
+
 TEST_F(Picture, AMoverTooLargeToSetAsideLeavesNothingBehindEither) {
     Quality::SetLevel(Quality::kLevelCount - 1);
     Floor({}).Owner().SetLayer(Layer::Ground);

@@ -27,6 +27,7 @@ private:
 using BufferHandle = Handle<glGenBuffers, glDeleteBuffers>;
 using FramebufferHandle = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using RenderbufferHandle = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using SamplerHandle = Handle<glGenSamplers, glDeleteSamplers>;
 using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using VertexArrayHandle = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 

@@ -240,13 +240,6 @@ void RenderTarget::ResolveInto(const RenderTarget& other, GLbitfield buffers) co
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
-void RenderTarget::CopyInto(const RenderTarget& other, IVec2 first, IVec2 end, IVec2 to, GLbitfield buffers) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.handle);
-    const IVec2 toEnd = to + end - first;
-    glBlitFramebuffer(first.x, first.y, end.x, end.y, to.x, to.y, toEnd.x, toEnd.y, buffers, GL_NEAREST);
-}
-
 void RenderTarget::CopyToScreen() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

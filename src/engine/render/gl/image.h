@@ -59,8 +59,6 @@ public:
     /// Copies colours, or whatever else is asked for, into a target of the same size; only inside the scissor while
     /// it is on.
     void ResolveInto(const RenderTarget& other, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
-    /// The same for the pixels from `first` up to but not including `end`, which land with their first at `to`.
-    void CopyInto(const RenderTarget& other, IVec2 first, IVec2 end, IVec2 to, GLbitfield buffers) const;
     /// Into the window's own picture, which must have the target's format. False where the driver refuses.
     bool ResolveOntoScreen() const;
     /// The format of the window's own picture, which a target needs in order to be resolved onto it.

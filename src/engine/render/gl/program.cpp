@@ -11,10 +11,11 @@ namespace busline::gl {
 namespace {
 
 // Each in the order of its enumeration.
-constexpr std::array kSourceNames{"surface", "shadow", "sky", "overlay", "smooth_edges"};
+constexpr std::array kSourceNames{"surface", "shadow", "sky", "overlay", "smooth_edges", "depth_copy"};
 constexpr std::array kSamplerNames{"mainTexture", "emissionMap", "shadowMap"};
-constexpr std::array kUniformNames{"model",    "normalMatrix", "tint",      "uvTransform", "finish",
-                                   "emission", "spots",        "pixelSize", "clip"};
+constexpr std::array kUniformNames{"model", "normalMatrix", "tint", "uvTransform", "finish", "emission",
+                                   "spots", "pixelSize",    "clip", "area",        "shift"};
+static_assert(kUniformNames.size() == static_cast<size_t>(Uniform::Count));
 
 std::string ReadShaderFile(const std::string& name) {
     const auto text = Resources::Read("shaders/" + name);

@@ -11,7 +11,7 @@
 namespace busline::gl {
 
 /// A pair of files in `resources/shaders`.
-enum class Source : uint8_t { Surface, Shadow, Sky, Overlay, SmoothEdges };
+enum class Source : uint8_t { Surface, Shadow, Sky, Overlay, SmoothEdges, DepthCopy };
 
 /// Which of a shader's features are compiled in. Each draw pays only for those it has.
 struct Variant {
@@ -31,7 +31,20 @@ struct Variant {
     auto operator<=>(const Variant&) const = default;
 };
 
-enum class Uniform { Model, NormalMatrix, Tint, UvTransform, Finish, Emission, Spots, PixelSize, Clip, Count };
+enum class Uniform {
+    Model,
+    NormalMatrix,
+    Tint,
+    UvTransform,
+    Finish,
+    Emission,
+    Spots,
+    PixelSize,
+    Clip,
+    Area,
+    Shift,
+    Count
+};
 
 /// A compiled variant. Setting a uniform that it lacks does nothing.
 class Program {

@@ -27,7 +27,8 @@ const gl::RenderTarget& Renderer::Canvas::Plain() {
 
 Renderer::Renderer() {
     glDisable(GL_DITHER);
-    gpu.Use({.isLit = true, .isTextured = true});
+    // Any program shows whether the driver takes the shaders: this one every quality draws the interface with.
+    gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
 }
 
 void Renderer::PrepareForNewScene() {

@@ -64,10 +64,16 @@ void DrawCasters(gl::Gpu& gpu, const Renderers& renderers, const Mat4& sunView) 
 
 /// Texels around a caster's outline, for the rasteriser's rounding.
 constexpr int kAreaMargin = 2;
-/// Beyond this share of the map's rows, the still casters are drawn again rather than set aside in a store that large.
-constexpr float kMostRowsSetAside = 0.25f;
-/// The store grows by so many rows at a time, so that it is seldom made anew.
-constexpr int kStoreRowStep = 64;
+/// Beyond this share of the map's texels, the still casters are drawn again rather than set aside in a store that
+/// large.
+constexpr float kMostSetAside = 0.25f;
+/// The store grows by so many texels at a time each way, so that it is seldom made anew.
+constexpr int kStoreStep = 64;
+/// The narrowest store. The patches are laid in rows of this width, or of the widest patch: a store as wide as the map
+/// would be mostly empty.
+constexpr int kStoreWidth = 512;
+
+int RoundedUp(int texels) { return (texels + kStoreStep - 1) / kStoreStep * kStoreStep; }
 
 TexelArea AreaOf(const MeshRenderer& caster, const Mat4& sunView, IVec2 size) {
     const Bounds inMap = caster.WorldBounds().Transformed(sunView);
@@ -110,6 +116,12 @@ void StartDepths(const gl::RenderTarget& target, bool clears) {
 
 }  // namespace
 
+ShadowPass::ShadowPass() {
+    glSamplerParameteri(exactDepths, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(exactDepths, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(exactDepths, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+}
+
 bool ShadowPass::IsMoving(const MeshRenderer& renderer) {
     if (IsAlwaysMoving(renderer.Owner().GetLayer())) return true;
     const Mat4& place = renderer.Owner().WorldMatrix();
@@ -123,7 +135,7 @@ bool ShadowPass::IsMoving(const MeshRenderer& renderer) {
     return drawing - motion.lastMoved < kDrawingsToSettle;
 }
 
-bool ShadowPass::SetAside(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView) {
+bool ShadowPass::SetAside(gl::Gpu& gpu, const std::vector<const MeshRenderer*>& moving, const Mat4& sunView) {
     const IVec2 size = map->target.Size();
     std::vector<TexelArea> areas;
     for (const MeshRenderer* caster : moving) {
@@ -132,36 +144,73 @@ bool ShadowPass::SetAside(const std::vector<const MeshRenderer*>& moving, const 
     }
     areas = Joined(std::move(areas));
 
-    // In rows as wide as the map, tallest first, so that little of each row is left empty.
+    // In rows, tallest first, so that little of each row is left empty.
     std::ranges::sort(areas, std::greater{}, [](const TexelArea& area) { return area.end.y - area.first.y; });
+    int width = kStoreWidth;
+    for (const TexelArea& area : areas) width = std::max(width, RoundedUp(area.end.x - area.first.x));
+    std::vector<Patch> patches;
     IVec2 corner{0};
     int rowHeight = 0;
     for (const TexelArea& area : areas) {
         const IVec2 extent = area.end - area.first;
-        if (corner.x + extent.x > size.x) corner = {0, corner.y + std::exchange(rowHeight, 0)};
-        setAside.push_back({area, corner});
+        if (corner.x + extent.x > width) corner = {0, corner.y + std::exchange(rowHeight, 0)};
+        patches.push_back({area, corner});
         corner.x += extent.x;
         rowHeight = std::max(rowHeight, extent.y);
     }
-    const int rows = corner.y + rowHeight;
-    if (static_cast<float>(rows) > kMostRowsSetAside * static_cast<float>(size.y)) {
-        setAside.clear();
+    const IVec2 needed{width, RoundedUp(corner.y + rowHeight)};
+    if (static_cast<float>(needed.x * needed.y) > kMostSetAside * static_cast<float>(size.x * size.y)) {
+        PutBack(gpu);
         return false;
     }
-    if (!store || store->target.Size().x != size.x || store->target.Size().y < rows) {
-        store.emplace(IVec2{size.x, (rows + kStoreRowStep - 1) / kStoreRowStep * kStoreRowStep});
+    std::optional<Map>& store = stores[1 - lastStore];
+    if (!store || glm::any(glm::lessThan(store->target.Size(), needed))) {
+        store.emplace(store ? glm::max(store->target.Size(), needed) : needed);
     }
-    for (const Patch& patch : setAside)
-        map->target.CopyInto(store->target, patch.inMap.first, patch.inMap.end, patch.inStore, GL_DEPTH_BUFFER_BIT);
+    // Where the last moving casters were drawn, the map's still depths wait in the last store.
+    for (const Patch& patch : patches) CopyDepths(gpu, *map, *store, patch.inMap, patch.inStore);
+    for (const Patch& patch : patches) {
+        for (const Patch& last : setAside) {
+            const TexelArea both{glm::max(patch.inMap.first, last.inMap.first),
+                                 glm::min(patch.inMap.end, last.inMap.end)};
+            if (!glm::all(glm::lessThan(both.first, both.end))) continue;
+            const IVec2 first = last.inStore + both.first - last.inMap.first;
+            CopyDepths(gpu, *stores[lastStore], *store, {first, first + both.end - both.first},
+                       patch.inStore + both.first - patch.inMap.first);
+        }
+    }
+    PutBack(gpu);
+    setAside = std::move(patches);
+    lastStore = 1 - lastStore;
     return true;
 }
 
-void ShadowPass::PutBack() {
+void ShadowPass::PutBack(gl::Gpu& gpu) {
     for (const Patch& patch : setAside) {
         const IVec2 end = patch.inStore + patch.inMap.end - patch.inMap.first;
-        store->target.CopyInto(map->target, patch.inStore, end, patch.inMap.first, GL_DEPTH_BUFFER_BIT);
+        CopyDepths(gpu, *stores[lastStore], *map, {patch.inStore, end}, patch.inMap.first);
     }
     setAside.clear();
+}
+
+void ShadowPass::CopyDepths(gl::Gpu& gpu, Map& from, const Map& into, const TexelArea& area, IVec2 to) const {
+    into.target.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const gl::Program& program = gpu.Use({.source = gl::Source::DepthCopy});
+    program.Set(gl::Uniform::Area, Vec4{Vec2{to}, Vec2{to + area.end - area.first}});
+    program.Set(gl::Uniform::Shift, Vec4{Vec2{area.first - to}, 1.0f / Vec2{into.target.Size()}});
+    from.depths.Bind(gl::Unit::Main);
+    glBindSampler(static_cast<GLuint>(gl::Unit::Main), exactDepths);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindSampler(static_cast<GLuint>(gl::Unit::Main), 0);
+    glDepthFunc(GL_LEQUAL);
+    gpu.Count(2);
 }
 
 SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
@@ -169,7 +218,7 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     const Shadows kind = view.sun ? std::min(quality.shadows, view.sun->shadows) : Shadows::None;
     if (kind == Shadows::None || quality.shadowMapSize <= 0 || quality.shadowDistance <= 0) {
         map.reset();
-        store.reset();
+        stores = {};
         setAside.clear();
         isSpoilt = false;
         stillCasters.clear();
@@ -211,14 +260,13 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
         DrawCasters(gpu, nowStill | std::views::transform(&StillCaster::renderer), sunView.viewProjection);
         stillView = sunView.viewProjection;
         stillCasters = std::move(nowStill);
-    } else {
-        PutBack();
     }
 
     if (moving.empty()) {
-        store.reset();
+        PutBack(gpu);
+        stores = {};
     } else {
-        isSpoilt = !SetAside(moving, sunView.viewProjection);
+        isSpoilt = !SetAside(gpu, moving, sunView.viewProjection);
         StartDepths(map->target, false);
         DrawCasters(gpu, moving, sunView.viewProjection);
     }

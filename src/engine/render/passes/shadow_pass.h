@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "engine/render/gl/gpu.h"
@@ -28,6 +29,8 @@ struct TexelArea {
 /// patches that it covers have been set aside, and they are put back before the next drawing.
 class ShadowPass {
 public:
+    ShadowPass();
+
     SunShadows Draw(gl::Gpu& gpu, const View& view);
 
 private:
@@ -61,15 +64,23 @@ private:
     };
 
     bool IsMoving(const MeshRenderer& renderer);
-    /// Copies into the store what the moving casters are about to cover. False when that is too much to keep, and the
-    /// still casters must be drawn again next time.
-    bool SetAside(const std::vector<const MeshRenderer*>& moving, const Mat4& sunView);
+    /// Copies into the other store what the moving casters are about to cover, and then makes the map the still map
+    /// again. False when that is too much to keep, and the still casters must be drawn again next time.
+    bool SetAside(gl::Gpu& gpu, const std::vector<const MeshRenderer*>& moving, const Mat4& sunView);
     /// Makes the map the still map again.
-    void PutBack();
+    void PutBack(gl::Gpu& gpu);
+    /// Copies the depths of an area of one map into another, landing with its first texel at `to`. They are drawn in
+    /// the rasteriser's order: a copy through memory would first wait until everything sent had been drawn.
+    void CopyDepths(gl::Gpu& gpu, Map& from, const Map& into, const TexelArea& area, IVec2 to) const;
 
+    /// Reads depths as they are, where the map's own sampling compares them.
+    gl::SamplerHandle exactDepths;
     std::optional<Map> map;
-    /// The patches of the still map under the last moving casters, side by side. Far smaller than the map.
-    std::optional<Map> store;
+    /// The patches of the still map under the last moving casters, side by side, in the last store; the other takes
+    /// the next, so that nothing is read in the frame that wrote it, which would wait until it is drawn. Far smaller
+    /// than the map.
+    std::array<std::optional<Map>, 2> stores;
+    size_t lastStore = 0;
     std::vector<Patch> setAside;
     /// Moving casters were drawn where no patch was set aside.
     bool isSpoilt = false;
