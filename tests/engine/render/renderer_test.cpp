@@ -38,6 +38,23 @@ protected:
         return AddModel(CreateObject("Floor"), {{mesh, MakeMaterial(std::move(material))}});
     }
 
+    /// Hard shadows from a sun almost overhead, on the ground: a still roof west of the middle, whose shadow falls at
+    /// x = 13 of the middle row, and a mover of that half side on that layer in the middle.
+    static MeshRenderer& BesideAStillShadow(float halfSide, Layer layer) {
+        Quality::SetLevel(Quality::kLevelCount - 1);
+        Floor({}).Owner().SetLayer(Layer::Ground);
+        Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
+        MeshRenderer& mover = Floor({}, halfSide, 12);
+        mover.Owner().SetLayer(layer);
+        Light& sun = CreateObject("Sun").Add<Light>();
+        sun.type = Light::Type::Directional;
+        sun.shadows = Shadows::Hard;
+        sun.Owner().SetRotation(Euler(89, 0, 0));
+        return mover;
+    }
+    /// Darker than the sunlit ground at the west edge of the middle row.
+    static bool IsShaded(const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; }
+
     static Material Plain(Color color) { return {.shader = shaders::kUnlit, .color = color}; }
     /// Which drops from the card the textures that the last drawing did without.
     void LetANewSceneCome() {
@@ -189,16 +206,7 @@ TEST_F(Picture, SunShadowsFollowWhatMovesAndAreNotDrawnAgainWhileNothingDoes) {
 }
 
 TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
-    Quality::SetLevel(Quality::kLevelCount - 1);
-    Floor({}).Owner().SetLayer(Layer::Ground);
-    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
-    MeshRenderer& walker = Floor({}, 0.6f, 12);
-    walker.Owner().SetLayer(Layer::People);
-    Light& sun = CreateObject("Sun").Add<Light>();
-    sun.type = Light::Type::Directional;
-    sun.shadows = Shadows::Hard;
-    sun.Owner().SetRotation(Euler(89, 0, 0));
-    const auto isShaded = [](const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; };
+    MeshRenderer& walker = BesideAStillShadow(0.6f, Layer::People);
 
     TakeScreenshot();  // The first rehearses every material.
     // Pixels of the walker's shadow at each step, about five and a half a metre from the middle.
@@ -206,24 +214,15 @@ TEST_F(Picture, AWalkersShadowLeavesNothingBehindAndTheStillShadowsStay) {
     for (const auto& [metres, pixel] : {std::pair(1.5f, 40), {3.0f, 49}, {4.5f, 57}, {1.5f, 40}, {0.0f, 32}}) {
         walker.Owner().SetPosition({metres, 0, 0});
         const Bitmap picture = TakeScreenshot();
-        EXPECT_TRUE(isShaded(picture, pixel)) << metres;
-        EXPECT_FALSE(isShaded(picture, before)) << metres;
-        EXPECT_TRUE(isShaded(picture, 13)) << metres;
+        EXPECT_TRUE(IsShaded(picture, pixel)) << metres;
+        EXPECT_FALSE(IsShaded(picture, before)) << metres;
+        EXPECT_TRUE(IsShaded(picture, 13)) << metres;
         before = pixel;
     }
 }
 
 TEST_F(Picture, AWalkerThatMovesALittleEachFrameLeavesNoTrail) {
-    Quality::SetLevel(Quality::kLevelCount - 1);
-    Floor({}).Owner().SetLayer(Layer::Ground);
-    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
-    MeshRenderer& walker = Floor({}, 0.6f, 12);
-    walker.Owner().SetLayer(Layer::People);
-    Light& sun = CreateObject("Sun").Add<Light>();
-    sun.type = Light::Type::Directional;
-    sun.shadows = Shadows::Hard;
-    sun.Owner().SetRotation(Euler(89, 0, 0));
-    const auto isShaded = [](const Bitmap& picture, int x) { return picture.At(x, 32).r < picture.At(2, 32).r - 50; };
+    MeshRenderer& walker = BesideAStillShadow(0.6f, Layer::People);
 
     TakeScreenshot();  // The first rehearses every material.
     // Each step covers most of the last one's shadow, which must not stay behind when the walker has gone on.
@@ -231,28 +230,20 @@ TEST_F(Picture, AWalkerThatMovesALittleEachFrameLeavesNoTrail) {
     for (int step = 1; step <= 30; ++step) {
         walker.Owner().SetPosition({0.1f * static_cast<float>(step), 0, 0});
         picture = TakeScreenshot();
-        EXPECT_TRUE(isShaded(picture, 13)) << step;
+        EXPECT_TRUE(IsShaded(picture, 13)) << step;
     }
-    EXPECT_TRUE(isShaded(picture, 49));
-    EXPECT_FALSE(isShaded(picture, 32));
-    EXPECT_FALSE(isShaded(picture, 40));
+    EXPECT_TRUE(IsShaded(picture, 49));
+    EXPECT_FALSE(IsShaded(picture, 32));
+    EXPECT_FALSE(IsShaded(picture, 40));
 }
 
 TEST_F(Picture, AMoverTooLargeToSetAsideLeavesNothingBehindEither) {
-    Quality::SetLevel(Quality::kLevelCount - 1);
-    Floor({}).Owner().SetLayer(Layer::Ground);
-    Floor({}, 1, 12).Owner().SetPosition({-3.5f, 0, 0});
-    MeshRenderer& lorry = Floor({}, 30, 12);
-    lorry.Owner().SetLayer(Layer::Traffic);
+    MeshRenderer& lorry = BesideAStillShadow(30, Layer::Traffic);
     lorry.Owner().SetPosition({36, 0, 0});
-    Light& sun = CreateObject("Sun").Add<Light>();
-    sun.type = Light::Type::Directional;
-    sun.shadows = Shadows::Hard;
-    sun.Owner().SetRotation(Euler(89, 0, 0));
 
     const int sunlit = TakeScreenshot().At(2, 32).r;  // The first also rehearses every material.
     const auto isShaded = [&](const Bitmap& picture, int x) { return picture.At(x, 32).r < sunlit - 50; };
-    // Over the middle, then beside the view, then over it again: it covers more than half the map's rows.
+    // Over the middle, then beside the view, then over it again: it covers more than a quarter of the map.
     for (const auto& [metres, isOver] : {std::pair(0.0f, true), {36.0f, false}, {0.0f, true}, {36.0f, false}}) {
         lorry.Owner().SetPosition({metres, 0, 0});
         const Bitmap picture = TakeScreenshot();
