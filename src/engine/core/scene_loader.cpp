@@ -1,6 +1,7 @@
 #include "engine/core/scene_loader.h"
 
 #include "engine/core/background.h"
+#include "engine/core/heap.h"
 #include "engine/core/world.h"
 
 namespace busline {
@@ -18,6 +19,7 @@ SceneLoader::SceneLoader() : active(scenes.emplace_back(std::make_unique<Scene>(
 }
 
 SceneLoad SceneLoader::QueueLoad(SceneRecipe recipe, LoadMode mode, Pace pace) {
+    Heap::KeepFreed(false);
     const SceneLoad load;
     const auto progress = std::make_shared<PrepareProgress>();
     const auto prepare = [prepare = std::move(recipe.prepare), progress](const std::stop_token&) {
@@ -71,6 +73,7 @@ void SceneLoader::ApplyChanges() {
     std::list<Change> due = std::exchange(changes, {});
     due.remove_if([](const Change& change) { return change(); });
     changes.splice(changes.begin(), due);
+    if (changes.empty()) Heap::KeepFreed(true);
 }
 
 void SceneLoader::Activate(const std::string& name, const SceneBuilder& build, LoadMode mode, const SceneLoad& load) {

@@ -1,7 +1,6 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/heap.h"
 #include "engine/core/scenes.h"
 #include "engine/device/browser.h"
 #include "engine/device/device.h"
@@ -101,13 +101,6 @@ void WaitForFrame(SteadyClock::time_point soonest, SteadyClock::time_point due) 
     std::this_thread::sleep_until(std::min(soonest, due));
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
     if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
-}
-
-/// Making a scene leaves tens of megabytes of scraps with the allocator.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void MeasureScreen(SDL_Window* window) {
@@ -215,7 +208,7 @@ void Window::Present() {
         framesOfScene = 0;
         ShowDrawnFrame();
         native->renderer.PrepareForNewScene();
-        ReturnFreedMemory();
+        Heap::HandBackFreed();  // Making a scene leaves tens of megabytes of scraps with the allocator.
     }
     // The last frame is shown from within, once this one has been gathered. A picture that has not changed is not
     // shown again: the screen still has it.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/heap.h"
 #include "support/test_engine.h"
 
 namespace busline {
@@ -51,6 +52,18 @@ TEST_F(SceneFlow, AHeldLoadWaitsAtNinetyPercentAndThenJoinsTheOthers) {
     engine.Step();
     EXPECT_FALSE(inTown);
     EXPECT_EQ(Scenes::Active().Name(), "World");
+}
+
+TEST_F(SceneFlow, TheHeapKeepsWhatIsFreedOnlyWhileNoSceneIsOnItsWay) {
+    EXPECT_TRUE(Heap::IsKeepingFreed());
+    const SceneLoad load = *Scenes::LoadAsync("Town", LoadMode::Additive);
+    load.AllowActivation(false);
+    EXPECT_FALSE(Heap::IsKeepingFreed());
+    engine.Step(2);
+    EXPECT_FALSE(Heap::IsKeepingFreed());
+    load.AllowActivation(true);
+    engine.Step();
+    EXPECT_TRUE(load.Succeeded() && Heap::IsKeepingFreed());
 }
 
 TEST_F(SceneFlow, LeavingForAnotherSceneDropsALoadThatWasStillOnItsWay) {

@@ -1,7 +1,6 @@
 #include "engine/render/gl/gpu.h"
 
-#include <malloc.h>
-
+#include "engine/core/heap.h"
 #include "engine/core/strings.h"
 
 namespace busline::gl {
@@ -65,10 +64,8 @@ void Gpu::Count(int triangles) {
 
 void Gpu::DropUnused() {
     hasLetGoOfPixels |= Texture::LetGoOfUnshownPaintings(kDrawingsAPaintingWaits);
-#ifdef __GLIBC__
     // A picture is painted on a worker, whose heap keeps what is freed unless asked to give it back.
-    if (std::exchange(hasLetGoOfPixels, false)) malloc_trim(0);
-#endif
+    if (std::exchange(hasLetGoOfPixels, false)) Heap::HandBackFreed();
     targets.DropUnused();
     meshes.DropIdle(kDrawingsAMeshIsKept);
     stats.meshes = meshes.DropUnused();
