@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,9 +8,39 @@
 
 namespace busline {
 
+/// A direction of at most unit length in four bytes, ten bits a component, as the graphics card reads it: a
+/// component is off by at most 1/1022. A town's meshes are most of what the game holds, and a third of each vertex
+/// would otherwise be its normal.
+class PackedNormal {
+public:
+    constexpr PackedNormal(Vec3 direction = kUp)  // NOLINT(google-explicit-constructor): stands in for a Vec3.
+        : bits(Bits(direction.x) | Bits(direction.y) << 10 | Bits(direction.z) << 20) {}
+
+    constexpr operator Vec3() const {  // NOLINT(google-explicit-constructor)
+        return {Component(bits), Component(bits >> 10), Component(bits >> 20)};
+    }
+    constexpr bool operator==(const PackedNormal&) const = default;
+
+private:
+    static constexpr float kSteps = 511;
+
+    static constexpr uint32_t Bits(float component) {
+        const float scaled = std::clamp(component, -1.0f, 1.0f) * kSteps;
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): std::lround is not constexpr.
+        const auto rounded = static_cast<int32_t>(scaled < 0 ? scaled - 0.5f : scaled + 0.5f);
+        return static_cast<uint32_t>(rounded) & 0x3FF;
+    }
+    static constexpr float Component(uint32_t field) {
+        const int32_t tenBits = static_cast<int32_t>(field & 0x3FF);
+        return static_cast<float>(tenBits >= 512 ? tenBits - 1024 : tenBits) / kSteps;
+    }
+
+    uint32_t bits;
+};
+
 struct Vertex {
     Vec3 position{0};
-    Vec3 normal = kUp;
+    PackedNormal normal;
     Vec2 uv{0};
     Color32 color;  ///< Multiplies the material's colour: paint and baked shade.
 };

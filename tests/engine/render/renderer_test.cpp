@@ -154,6 +154,31 @@ TEST_F(Picture, ASpotLightsTheMiddleOfAHugeTriangleEvenWithNoPixelLights) {
     EXPECT_EQ(At(2, 2).r, 0);
 }
 
+TEST_F(Picture, TheSunLightsEachSideAsItsNormalsFace) {
+    // The west half faces a low sun in the west, the east half faces east: only the direction of the normals differs.
+    RenderSettings::Current().ambientSky = kBlack;
+    RenderSettings::Current().ambientEquator = kBlack;
+    RenderSettings::Current().ambientGround = kBlack;
+    MeshData halves;
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto first = static_cast<uint32_t>(halves.vertices.size());
+        const Vec3 normal = Normalized({side, 1, 0.2f * side});
+        for (const Vec2 corner : {Vec2{0, -9}, Vec2{0, 9}, Vec2{9, 9}, Vec2{9, -9}}) {
+            halves.vertices.push_back({.position = {side * corner.x, 0, corner.y}, .normal = normal});
+        }
+        const std::array<uint32_t, 6> faces =
+            side < 0 ? std::array<uint32_t, 6>{0, 2, 1, 0, 3, 2} : std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3};
+        for (const uint32_t index : faces) halves.indices.push_back(first + index);
+    }
+    AddModel(CreateObject("Halves"), {{std::make_shared<const Mesh>(std::move(halves)), MakeMaterial({})}});
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.Owner().SetRotation(Euler(30, 90, 0));
+    const Bitmap picture = TakeScreenshot();
+    EXPECT_GT(picture.At(8, 32).r, 100);
+    EXPECT_LT(picture.At(56, 32).r, 20);
+}
+
 TEST_F(Picture, OnlyTheHigherLevelsHaveShadows) {
     Floor({}).Owner().SetLayer(Layer::Ground);
     Floor({}, 2, 12);

@@ -76,8 +76,8 @@ TEST(SceneryAnimators, SheetsAreBentAndLitAnew) {
     water.Add<WaterWaves>();
     engine.Run(2);
     EXPECT_FLOAT_EQ(VertexAt(sand, {1, 1}).position.y, 0.5f * std::sin(1.0f));
-    EXPECT_GT(VertexAt(sand, {0, 0}).normal.y, 0.9f);
-    EXPECT_LT(VertexAt(sand, {0, 0}).normal.z, -0.3f);
+    EXPECT_GT(Vec3(VertexAt(sand, {0, 0}).normal).y, 0.9f);
+    EXPECT_LT(Vec3(VertexAt(sand, {0, 0}).normal).z, -0.3f);
     EXPECT_NEAR(VertexAt(water, {1, 1}).position.y, 0.5f * std::sin(Time::Now() + 2), 1e-4f);
 }
 

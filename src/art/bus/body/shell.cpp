@@ -189,7 +189,7 @@ std::vector<MeshBuilder::Ring> Shell::RoofRings(float lift) const {
 }
 
 MeshData InsideOut(MeshData mesh) {
-    for (Vertex& vertex : mesh.vertices) vertex.normal = -vertex.normal;
+    for (Vertex& vertex : mesh.vertices) vertex.normal = -Vec3(vertex.normal);
     std::ranges::reverse(mesh.indices);
     return mesh;
 }

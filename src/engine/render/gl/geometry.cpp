@@ -45,7 +45,10 @@ Geometry::Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, s
 Geometry::Geometry(const MeshData& mesh)
     : Geometry(std::as_bytes(std::span(mesh.vertices)), mesh.vertices.size(), mesh.indices) {
     DescribeCommon<Vertex>();
-    Describe<Vertex>(Normal, 3, offsetof(Vertex, normal));
+    glEnableVertexAttribArray(Normal);
+    // Its fourth component is two bits that no shader reads.
+    glVertexAttribPointer(Normal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(Vertex),
+                          AsOffset(offsetof(Vertex, normal)));
 }
 
 Geometry::Geometry(const Overlay& overlay)

@@ -6,15 +6,14 @@ namespace busline {
 namespace {
 
 void RecomputeNormals(MeshData& data) {
-    for (Vertex& vertex : data.vertices) vertex.normal = Vec3{0};
+    std::vector<Vec3> sums(data.vertices.size(), Vec3{0});
     for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        Vertex& a = data.vertices[data.indices[i]];
-        Vertex& b = data.vertices[data.indices[i + 1]];
-        Vertex& c = data.vertices[data.indices[i + 2]];
-        const Vec3 area = Cross(b.position - a.position, c.position - a.position);
-        for (Vertex* corner : {&a, &b, &c}) corner->normal += area;
+        const std::array corners{data.indices[i], data.indices[i + 1], data.indices[i + 2]};
+        const Vec3 a = data.vertices[corners[0]].position;
+        const Vec3 area = Cross(data.vertices[corners[1]].position - a, data.vertices[corners[2]].position - a);
+        for (const uint32_t corner : corners) sums[corner] += area;
     }
-    for (Vertex& vertex : data.vertices) vertex.normal = Normalized(vertex.normal);
+    for (size_t i = 0; i < sums.size(); ++i) data.vertices[i].normal = Normalized(sums[i]);
 }
 
 /// Gives the object's renderer meshes of its own, with each vertex at the height for its (x, z).
