@@ -25,6 +25,7 @@ private:
     static constexpr float kSteps = 511;
 
     static constexpr uint32_t Bits(float component) {
+        if (component != component) return 0;  // Not a number, which no cast may take.
         const float scaled = std::clamp(component, -1.0f, 1.0f) * kSteps;
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): std::lround is not constexpr.
         const auto rounded = static_cast<int32_t>(scaled < 0 ? scaled - 0.5f : scaled + 0.5f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace busline {
 namespace {
 
@@ -14,6 +16,7 @@ TEST(PackedNormal, KeepsEachComponentWithinAStepAndClampsWhatIsLonger) {
         {Normalized({0.3f, -0.8f, 0.52f}), Normalized({0.3f, -0.8f, 0.52f})},
         {Normalized({-0.001f, 1, -0.999f}), Normalized({-0.001f, 1, -0.999f})},
         {{2, -3, 0.5f}, {1, -1, 0.5f}},
+        {{std::numeric_limits<float>::quiet_NaN(), 0, 1}, {0, 0, 1}},
     };
     for (const auto& [given, kept] : cases) {
         const Vec3 unpacked = PackedNormal(given);
