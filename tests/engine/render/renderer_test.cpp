@@ -159,18 +159,13 @@ TEST_F(Picture, TheSunLightsEachSideAsItsNormalsFace) {
     RenderSettings::Current().ambientSky = kBlack;
     RenderSettings::Current().ambientEquator = kBlack;
     RenderSettings::Current().ambientGround = kBlack;
-    MeshData halves;
-    for (const float side : {-1.0f, 1.0f}) {
-        const auto first = static_cast<uint32_t>(halves.vertices.size());
-        const Vec3 normal = Normalized({side, 1, 0.2f * side});
-        for (const Vec2 corner : {Vec2{0, -9}, Vec2{0, 9}, Vec2{9, 9}, Vec2{9, -9}}) {
-            halves.vertices.push_back({.position = {side * corner.x, 0, corner.y}, .normal = normal});
-        }
-        const std::array<uint32_t, 6> faces =
-            side < 0 ? std::array<uint32_t, 6>{0, 2, 1, 0, 3, 2} : std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3};
-        for (const uint32_t index : faces) halves.indices.push_back(first + index);
-    }
-    AddModel(CreateObject("Halves"), {{std::make_shared<const Mesh>(std::move(halves)), MakeMaterial({})}});
+    art::MeshBuilder halves;
+    halves.Quad({-9, 0, -9}, {-9, 0, 9}, {-1, 0, 9}, {-1, 0, -9}).Quad({1, 0, -9}, {1, 0, 9}, {9, 0, 9}, {9, 0, -9});
+    halves.Edit(0, [](Vertex& vertex) {
+        const float side = vertex.position.x < 0 ? -1.0f : 1.0f;
+        vertex.normal = Normalized({side, 1, 0.2f * side});
+    });
+    AddModel(CreateObject("Halves"), {{halves.Build(), MakeMaterial({})}});
     Light& sun = CreateObject("Sun").Add<Light>();
     sun.type = Light::Type::Directional;
     sun.Owner().SetRotation(Euler(30, 90, 0));

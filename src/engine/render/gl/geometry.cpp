@@ -10,12 +10,17 @@ enum Attribute : GLuint { Position, Normal, Uv, Paint };
 
 const void* AsOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+/// Paint comes in bytes and a normal in ten bits a component, both read as fractions; the rest in floats.
+GLenum TypeOf(Attribute attribute) {
+    if (attribute == Paint) return GL_UNSIGNED_BYTE;
+    return attribute == Normal ? GL_INT_2_10_10_10_REV : GL_FLOAT;
+}
+
 template <class V>
 void Describe(Attribute attribute, int components, size_t offset) {
-    const bool isBytes = attribute == Paint;
+    const GLenum type = TypeOf(attribute);
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, isBytes, sizeof(V),
-                          AsOffset(offset));
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(V), AsOffset(offset));
 }
 
 template <class V>
@@ -45,10 +50,8 @@ Geometry::Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, s
 Geometry::Geometry(const MeshData& mesh)
     : Geometry(std::as_bytes(std::span(mesh.vertices)), mesh.vertices.size(), mesh.indices) {
     DescribeCommon<Vertex>();
-    glEnableVertexAttribArray(Normal);
     // Its fourth component is two bits that no shader reads.
-    glVertexAttribPointer(Normal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(Vertex),
-                          AsOffset(offsetof(Vertex, normal)));
+    Describe<Vertex>(Normal, 4, offsetof(Vertex, normal));
 }
 
 Geometry::Geometry(const Overlay& overlay)
