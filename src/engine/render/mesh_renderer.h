@@ -34,6 +34,9 @@ public:
     std::map<int, PropertyBlock> slotOverrides;  ///< A slot that has a block here ignores `overrides`.
     bool castsShadows = true;
     bool receivesShadows = true;
+    /// It shows only through openings in the solids around it, which are therefore drawn first: the seats of a bus
+    /// behind its walls are then never lit only to be covered.
+    bool isInside = false;
     /// Metres from the camera to the bounds between which it is drawn, for levels of detail.
     float minDistance = 0;
     float maxDistance = kFloatMax;

@@ -27,7 +27,7 @@ void AddBodywork(BusModel& bus) {
     bus.skin = AddPiece(body, "Skin", art.body);
     bus.roof = AddPiece(body, "Roof", art.roof);
     AddPiece(body, "Trim", art.trim);
-    AddShadowless(body, "Interior", art.interior);
+    AddShadowless(body, "Interior", art.interior)->isInside = true;
     AddShadowless(body, "Glass", art.glass);
     bus.rearSticker = AddShadowless(body, "RearSticker", art.rearSticker);
     bus.namePlate = AddShadowless(body, "NamePlate", art.namePlate);
@@ -51,6 +51,7 @@ void AddMovingParts(BusModel& bus) {
         bus.wipers[i]->SetLocalEuler({kParkedAngle, 0, 0});
     }
     bus.steeringWheel = AddPivot(*bus.body, "SteeringWheel", art.steeringWheel);
+    bus.steeringWheel->Get<MeshRenderer>()->isInside = true;
 }
 
 }  // namespace

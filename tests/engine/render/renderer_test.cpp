@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/draw_list.h"
 #include "engine/render/posed_model.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
@@ -362,6 +364,22 @@ TEST_F(Picture, LayersAndDistancesHideThings) {
     EXPECT_EQ(trianglesDrawn(), 2);
     camera.layerCullDistances[static_cast<size_t>(Layer::Props)] = 9;
     EXPECT_EQ(trianglesDrawn(), 0);
+}
+
+TEST_F(Picture, ThePlayerIsDrawnFirstAndWhatIsInsideItAfterItsWallsHoweverNearItLies) {
+    MeshRenderer& walls = Floor(Plain(kRed), 2, 1);
+    MeshRenderer& seats = Floor(Plain(kBlue), 1, 2);
+    MeshRenderer& house = Floor(Plain(kGreen), 1, 1.5f);
+    house.Owner().SetPosition({2, 0, 0});
+    for (MeshRenderer* part : {&walls, &seats}) part->Owner().SetLayer(Layer::Player);
+    const auto order = [&] {
+        std::vector<const MeshRenderer*> drawn;
+        for (const DrawItem& item : DrawList(View(camera)).solid) drawn.push_back(item.renderer);
+        return drawn;
+    };
+    EXPECT_THAT(order(), testing::ElementsAre(&seats, &walls, &house));
+    seats.isInside = true;
+    EXPECT_THAT(order(), testing::ElementsAre(&walls, &seats, &house));
 }
 
 TEST_F(Picture, TheOverlayShowsACamerasTextureInsideItsRoundedClip) {

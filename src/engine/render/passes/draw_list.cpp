@@ -13,15 +13,17 @@ constexpr float kForegroundDepth = 25;
 
 /// Floors reach right up to the camera yet hide next to nothing, so they follow what stands on them, each after the
 /// markings that cover it. Holes cost more than plain surfaces, which makes it worth hiding them first.
-int SolidOrder(const Material& material, Layer layer) {
+int SolidOrder(const Material& material, const MeshRenderer& renderer) {
+    const Layer layer = renderer.Owner().GetLayer();
     if (IsFloor(layer)) return 2 + kDecalLevels - material.decalLevel;
-    if (layer == Layer::Player) return -1;  // It fills the middle of every view.
-    return material.blend == Blend::Cutout ? 1 : 0;
+    int order = material.blend == Blend::Cutout ? 1 : 0;
+    if (layer == Layer::Player) order = -1;  // It fills the middle of every view.
+    return renderer.isInside ? order + 1 : order;
 }
 
 /// What lies on a surface goes under all that floats in front of it.
-int BlendedOrder(const Material& material, Layer layer) {
-    if (layer == Layer::Water) return -2 * kDecalLevels;
+int BlendedOrder(const Material& material, const MeshRenderer& renderer) {
+    if (renderer.Owner().GetLayer() == Layer::Water) return -2 * kDecalLevels;
     return material.decalLevel > 0 ? material.decalLevel - kDecalLevels : 0;
 }
 
@@ -89,7 +91,7 @@ void DrawList::AddRenderers(const View& view) {
             }
             const bool isBlended = IsBlended(item.GetMaterial());
             item.distance = *distance;
-            item.order = (isBlended ? BlendedOrder : SolidOrder)(item.GetMaterial(), object.GetLayer());
+            item.order = (isBlended ? BlendedOrder : SolidOrder)(item.GetMaterial(), *renderer);
             (isBlended ? blended : solid).push_back(item);
         }
     }
