@@ -39,12 +39,22 @@ void LeaveCoresToTheGame() {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+/// The driver takes the game's calls on a thread of its own, where it sets the triangles up while the game goes on
+/// with the next frame. Drivers that lack such a thread never read it, and a choice that the player made is kept, as
+/// is a wish to hear about options: the driver otherwise says on the terminal that one came from outside.
+void GiveTheDriverAThread() {
+    if (std::getenv("mesa_glthread")) return;
+    setenv("mesa_glthread", "true", 0);
+    setenv("MESA_DEBUG", "silent", 0);
+}
+
 /// The connection to the display, or to none.
 class Video {
 public:
     explicit Video(bool isOffscreen) {
         // Before any driver is loaded, which reads it once.
         LeaveCoresToTheGame();
+        GiveTheDriverAThread();
         SDL_ResetHints();
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (isOffscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

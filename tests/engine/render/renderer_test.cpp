@@ -328,20 +328,25 @@ TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
     EXPECT_EQ(window.Stats().triangles, 4);
 }
 
-TEST_F(Picture, AMeshWithMoreVerticesThanTwoBytesCountDrawsItsLastFace) {
-    // A floor made of the last four of them: counted in two bytes, its corners would be some of the others, which all
-    // lie in one point.
-    MeshData data{.vertices = std::vector<Vertex>(70'000)};
-    for (const Vec3 corner : {Vec3{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}})
-        data.vertices.push_back({.position = corner});
-    const auto first = static_cast<uint32_t>(data.vertices.size() - 4);
-    for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + corner);
-    MeshRenderer& floor =
-        AddModel(CreateObject("Floor"), {{std::make_shared<Mesh>(std::move(data)), MakeMaterial(Plain(kGreen))}});
-    // Buildings are drawn in depth order, the rest whole.
-    for (const Layer layer : {Layer::Default, Layer::Buildings}) {
-        floor.Owner().SetLayer(layer);
-        EXPECT_EQ(Middle(), Pack(kGreen)) << static_cast<int>(layer);
+TEST_F(Picture, AMeshDrawsItsLastFaceHoweverManyVerticesAndFacesComeBefore) {
+    // A floor made of the last four vertices and the last two faces. Counted in two bytes, its corners would be some of
+    // the others, which all lie in one point; sent in pieces, the last piece must reach the card too.
+    for (const size_t before : {70'000, 3'001}) {
+        MeshData data{.vertices = std::vector<Vertex>(before), .indices = std::vector<uint32_t>(3 * (before / 2))};
+        for (const Vec3 corner : {Vec3{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}})
+            data.vertices.push_back({.position = corner});
+        const auto first = static_cast<uint32_t>(data.vertices.size() - 4);
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + corner);
+        MeshRenderer& floor =
+            AddModel(CreateObject("Floor"), {{std::make_shared<Mesh>(std::move(data)), MakeMaterial(Plain(kGreen))}});
+        // Buildings are drawn in depth order, the rest whole.
+        for (const Layer layer : {Layer::Default, Layer::Buildings}) {
+            floor.Owner().SetLayer(layer);
+            EXPECT_EQ(Middle(), Pack(kGreen)) << before << " " << static_cast<int>(layer);
+        }
+        Destroy(&floor.Owner());
+        engine.Step();
+        EXPECT_NE(Middle(), Pack(kGreen)) << before;
     }
 }
 

@@ -30,9 +30,26 @@ void DescribeCommon() {
     Describe<V>(Paint, 4, offsetof(V, color));
 }
 
+/// A driver that works on a thread of its own takes a small upload along with the calls that it was sent, and for a
+/// large one first waits until it has done them all: a mesh made for a frame goes in pieces.
+constexpr size_t kPieceBytes = 4096;
+constexpr size_t kMostInPieces = 64 * kPieceBytes;
+
+void Upload(GLenum target, std::span<const std::byte> bytes) {
+    if (bytes.size() <= kPieceBytes || bytes.size() > kMostInPieces) {
+        glBufferData(target, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
+        return;
+    }
+    glBufferData(target, std::ssize(bytes), nullptr, GL_STATIC_DRAW);
+    for (size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+        const std::span piece = bytes.subspan(at, std::min(kPieceBytes, bytes.size() - at));
+        glBufferSubData(target, static_cast<GLintptr>(at), std::ssize(piece), piece.data());
+    }
+}
+
 template <class Index>
 void Upload(std::span<const Index> indices) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
 }
 
 }  // namespace
@@ -42,7 +59,7 @@ Geometry::Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, s
       hasShortIndices(vertexCount <= size_t{std::numeric_limits<uint16_t>::max()} + 1) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertexBytes), vertexBytes.data(), GL_STATIC_DRAW);
+    Upload(GL_ARRAY_BUFFER, vertexBytes);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     UploadIndices(indexList);
 }

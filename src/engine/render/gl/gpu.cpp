@@ -19,6 +19,8 @@ constexpr int kDrawingsAPaintingWaits = 60;
 
 Gpu::Gpu() : isSoftware(Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) {}
 
+Gpu::~Gpu() { DropSpareNames(); }
+
 const Program& Gpu::Use(const Variant& variant) {
     const Program& program = programs.try_emplace(variant, variant).first->second;
     if (std::exchange(inUse, &program) != &program) program.Use();

@@ -62,6 +62,9 @@ private:
 class Gpu {
 public:
     Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
 
     FrameStats stats;
 
