@@ -69,7 +69,7 @@ HillArt BuildHillArt(const HillLayout& layout, const HillRoad& road, const HillL
     HillWorks works(layout, road, land);
     for (const auto step : {BuildHillRoad, BuildBridges, BuildSettlements, BuildHillWaters, LaySlopes, PlantHills})
         step(works);
-    works.art.land = works.ground.Build();
+    works.art.land = works.ground.Build(Scenery::Corners::Welded);
     works.art.props = works.props.Build();
     // The barriers keep the bus from all of it.
     for (SceneryCell& cell : works.art.props) cell.solids.clear();

@@ -6,7 +6,7 @@ Prop& Scenery::Around(Vec3 point) {
     return cells[{FloorToInt(point.x / SceneryCell::kSize), FloorToInt(point.z / SceneryCell::kSize)}];
 }
 
-std::vector<SceneryCell> Scenery::Build() {
+std::vector<SceneryCell> Scenery::Build(Corners corners) {
     std::vector<SceneryCell> built;
     for (auto& [index, prop] : cells) {
         SceneryCell& cell = built.emplace_back(SceneryCell{{index.first, index.second}, {}, std::move(prop.solids)});
@@ -15,7 +15,8 @@ std::vector<SceneryCell> Scenery::Build() {
             if (finish == Finish::Shadow || finish == Finish::LightPool) {
                 mesh.Edit(0, [&](Vertex& vertex) { vertex.position.y = patchHeight(ToPlan(vertex.position)); });
             }
-            if (!mesh.IsEmpty()) cell.batches.push_back({finish, detail, mesh.Build()});
+            if (mesh.IsEmpty()) continue;
+            cell.batches.push_back({finish, detail, corners == Corners::Welded ? mesh.BuildWelded() : mesh.Build()});
         }
     }
     cells.clear();

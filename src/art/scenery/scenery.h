@@ -43,8 +43,10 @@ public:
     /// The square that holds the point, to add to in world coordinates.
     Prop& Around(Vec3 point);
     void Place(const Prop& prop, const Pose& pose, float scale = 1) { Around(pose.position).Add(prop, pose, scale); }
-    /// Leaves the scenery empty.
-    std::vector<SceneryCell> Build();
+    /// Leaves the scenery empty. Ground that was laid a triangle at a time has the corners that its triangles share
+    /// welded, which takes longer.
+    enum class Corners { AsLaid, Welded };
+    std::vector<SceneryCell> Build(Corners corners = Corners::AsLaid);
 
 private:
     std::function<float(Vec2)> patchHeight;

@@ -1,7 +1,10 @@
 #include "art/tools/mesh_builder.h"
 
 #include <array>
+#include <cstring>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace busline::art {
@@ -251,6 +254,28 @@ MeshBuilder& MeshBuilder::Append(const MeshData& other) {
 
 void MeshBuilder::Edit(size_t first, const std::function<void(Vertex&)>& change) {
     for (Vertex& vertex : std::span(data.vertices).subspan(first)) change(vertex);
+}
+
+MeshPtr MeshBuilder::BuildWelded() {
+    using Bytes = std::array<std::byte, sizeof(Vertex)>;
+    struct Hash {
+        size_t operator()(const Bytes& bytes) const {
+            return std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        }
+    };
+    std::unordered_map<Bytes, uint32_t, Hash> indexOf;
+    std::vector<Vertex> welded;
+    std::vector<uint32_t> renumbered(data.vertices.size());
+    for (size_t i = 0; i < data.vertices.size(); ++i) {
+        Bytes bytes;
+        std::memcpy(bytes.data(), &data.vertices[i], bytes.size());
+        const auto [at, isNew] = indexOf.try_emplace(bytes, welded.size());
+        if (isNew) welded.push_back(data.vertices[i]);
+        renumbered[i] = at->second;
+    }
+    for (uint32_t& index : data.indices) index = renumbered[index];
+    data.vertices = std::move(welded);
+    return Build();
 }
 
 MeshPtr MeshBuilder::Build() {

@@ -77,6 +77,9 @@ public:
     const MeshData& Data() const { return data; }
     /// Leaves the builder empty.
     MeshPtr Build();
+    /// The same, with the vertices that are alike in every field made one: a shape laid a triangle at a time then has
+    /// each corner shaded once for all the triangles that meet there, rather than once for each.
+    MeshPtr BuildWelded();
 
 private:
     Vec2 InUvRect(Vec2 fraction) const { return uvRect.min + uvRect.Size() * fraction; }
