@@ -257,6 +257,8 @@ void MeshBuilder::Edit(size_t first, const std::function<void(Vertex&)>& change)
 }
 
 MeshPtr MeshBuilder::BuildWelded() {
+    // Vertices are told apart byte for byte, which padding would leave to chance.
+    static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(PackedNormal) + sizeof(Vec2) + sizeof(Color32));
     using Bytes = std::array<std::byte, sizeof(Vertex)>;
     struct Hash {
         size_t operator()(const Bytes& bytes) const {
