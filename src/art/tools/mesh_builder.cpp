@@ -271,7 +271,7 @@ MeshPtr MeshBuilder::BuildWelded() {
     for (size_t i = 0; i < data.vertices.size(); ++i) {
         Bytes bytes;
         std::memcpy(bytes.data(), &data.vertices[i], bytes.size());
-        const auto [at, isNew] = indexOf.try_emplace(bytes, welded.size());
+        const auto [at, isNew] = indexOf.try_emplace(bytes, static_cast<uint32_t>(welded.size()));
         if (isNew) welded.push_back(data.vertices[i]);
         renumbered[i] = at->second;
     }
