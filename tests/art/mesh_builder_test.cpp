@@ -44,20 +44,16 @@ TEST(MeshBuilder, WeldingSharesOnlyCornersThatAreAlikeInEveryField) {
     // A quad laid a triangle at a time, with one corner of the second triangle painted apart.
     const Vec3 corners[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 0}};
     MeshBuilder builder;
-    std::vector<Vec3> laid;
-    for (size_t i = 0; i < std::size(corners); ++i) {
-        const Color color = i == 3 ? kBlack : kWhite;
-        builder.AddVertex(corners[i], kUp, Vec2{corners[i].x, corners[i].z}, color);
-        laid.push_back(corners[i]);
-    }
+    for (size_t i = 0; i < std::size(corners); ++i)
+        builder.AddVertex(corners[i], kUp, Vec2{corners[i].x, corners[i].z}, i == 3 ? kBlack : kWhite);
     builder.AddTriangle(0, 1, 2);
     builder.AddTriangle(3, 4, 5);
 
     const MeshPtr welded = builder.BuildWelded();
     const MeshData& mesh = welded->Data();
     EXPECT_EQ(mesh.vertices.size(), 5u);  // Only the shared corner of the other colour stays apart.
-    ASSERT_EQ(mesh.indices.size(), laid.size());
-    for (size_t i = 0; i < laid.size(); ++i) EXPECT_EQ(mesh.vertices[mesh.indices[i]].position, laid[i]) << i;
+    ASSERT_EQ(mesh.indices.size(), std::size(corners));
+    for (size_t i = 0; i < std::size(corners); ++i) EXPECT_EQ(mesh.vertices[mesh.indices[i]].position, corners[i]) << i;
     EXPECT_EQ(mesh.vertices[mesh.indices[3]].color, Pack(kBlack));
     EXPECT_TRUE(builder.IsEmpty());
 }

@@ -43,9 +43,10 @@ public:
     /// The square that holds the point, to add to in world coordinates.
     Prop& Around(Vec3 point);
     void Place(const Prop& prop, const Pose& pose, float scale = 1) { Around(pose.position).Add(prop, pose, scale); }
-    /// Leaves the scenery empty. Ground that was laid a triangle at a time has the corners that its triangles share
-    /// welded, which takes longer.
+    /// Ground laid a triangle at a time is best welded, so that its triangles share their corners; welding takes
+    /// longer.
     enum class Corners { AsLaid, Welded };
+    /// Leaves the scenery empty.
     std::vector<SceneryCell> Build(Corners corners = Corners::AsLaid);
 
 private:
