@@ -649,13 +649,14 @@ TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyW
     const Bitmap overStill = TakeScreenshot();
     Steps(3);
     EXPECT_EQ(Shot().Pixels(), overStill.Pixels());
-    // The floor, and the two squares of the screen that the interface reaches into, laid over it.
-    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 2);
+    // The floor, and the interface laid over it in the squares of eight pixels that it reaches into: a rectangle for
+    // each run of them along a row that differs from the run above.
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 4);
 
     // A move draws again where the square was and where it is, with each triangle that reaches there.
     squares[0].corner = {24, 8};
     Steps(1);
-    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 2 + 2 + 2 * 4);
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 3 + 2 + 2 * 4);
     EXPECT_EQ(Under(12, 20), Pack(kRed));
     EXPECT_EQ(Under(26, 10), Pack(kGreen));
     EXPECT_EQ(Under(42, 42), overStill.At(42, kSide - 1 - 42));
@@ -686,6 +687,18 @@ TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyW
     Steps(1);
     EXPECT_GT(window.Stats().triangles, laidOver);
     EXPECT_EQ(Under(26, 10), Pack(kRed));
+}
+
+TEST_F(MovingWorld, IsLaidOverOnlyTheSquaresThatHoldTheCentresOfItsPixels) {
+    // The left side of one square runs just short of the middle of the last column of pixels in a square of the grid,
+    // and its right side just past the start of the next but one; the other square stands in the one after that.
+    squares = {{{39.4f, 33.2f}, kGreen, 8.9f}, {{56.2f, 33.6f}, kBlue, 7.6f}};
+    engine.Step(2);
+    const Bitmap overStill = TakeScreenshot();
+    Steps(3);
+    EXPECT_EQ(Shot().Pixels(), overStill.Pixels());
+    // Two rectangles: the first square reaches the centre of no pixel in the square of the grid between them.
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 2);
 }
 
 TEST_F(MovingWorld, LooksAsOverAStillWorldAtEveryQuality) {

@@ -9,10 +9,19 @@ namespace {
 /// Rectangles drawn again apart; a moving interface has a dial, a map and a few numbers that change at once.
 constexpr size_t kMostAreas = 12;
 /// The side of the squares in which what the interface covers is found, in pixels.
-constexpr int kCell = 32;
+constexpr int kCell = 8;
 
-/// The squares of the grid that any triangle reaches into, as rectangles: the runs of them along each row, stacked
-/// where rows have the same runs.
+/// The first and the last of the pixels whose centres lie between two coordinates, within the picture. A centre on
+/// an edge may be the rasteriser's either way.
+std::pair<int, int> CentresBetween(float low, float high, int pixels) {
+    constexpr float kMargin = 1e-3f;
+    return {std::max(static_cast<int>(std::ceil(low - 0.5f - kMargin)), 0),
+            std::min(static_cast<int>(std::floor(high - 0.5f + kMargin)), pixels - 1)};
+}
+
+/// The squares of the grid that hold the centre of any pixel within the bounds of a triangle, as rectangles: the runs
+/// of them along each row, stacked where rows have the same runs. Nearly all that the interface draws is upright
+/// rectangles, each of two triangles.
 std::vector<Rect> CoveredBy(const Overlay& overlay, IVec2 size) {
     const IVec2 cells = (size + kCell - 1) / kCell;
     std::vector<bool> isCovered(static_cast<size_t>(cells.x) * cells.y);
@@ -25,11 +34,12 @@ std::vector<Rect> CoveredBy(const Overlay& overlay, IVec2 size) {
                 low = glm::min(low, point);
                 high = glm::max(high, point);
             }
-            const IVec2 first = glm::clamp(IVec2{glm::floor(low / float(kCell))}, IVec2{0}, cells - 1);
-            const IVec2 last = glm::clamp(IVec2{glm::floor(high / float(kCell))}, IVec2{0}, cells - 1);
-            if (high.x <= 0 || high.y <= 0 || low.x >= size.x || low.y >= size.y) continue;
-            for (int y = first.y; y <= last.y; ++y) {
-                for (int x = first.x; x <= last.x; ++x) isCovered[static_cast<size_t>(y) * cells.x + x] = true;
+            const auto [firstRow, lastRow] = CentresBetween(low.y, high.y, size.y);
+            const auto [firstColumn, lastColumn] = CentresBetween(low.x, high.x, size.x);
+            if (firstRow > lastRow || firstColumn > lastColumn) continue;
+            for (int y = firstRow / kCell; y <= lastRow / kCell; ++y) {
+                const auto start = isCovered.begin() + static_cast<std::ptrdiff_t>(y) * cells.x + firstColumn / kCell;
+                std::fill_n(start, lastColumn / kCell - firstColumn / kCell + 1, true);
             }
         }
     }
