@@ -305,6 +305,30 @@ TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
     EXPECT_GT(middle.r, middle.b);
 }
 
+TEST_F(Picture, BeneathTheHorizonWhereNothingStandsTheSkyShowsTheFogOrWhatItLetsThrough) {
+    constexpr Color kFog{0.2f, 0.6f, 0.4f};
+    RenderSettings& air = RenderSettings::Current();
+    air.fogColor = kFog;
+    air.skybox = MakeMaterial({.shader = shaders::kSky, .color = kBlue});
+    camera.background = kRed;
+    camera.Owner().SetRotation(kNoRotation);  // Level, ten metres over nothing.
+    const auto bottom = [] { return At(kSide / 2, kSide - 2); };
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        Quality::SetLevel(level);
+        // Colours graded as they are drawn are the fog's no longer, and still not the background.
+        if (Quality::Settings().gradesColors) {
+            EXPECT_NE(bottom(), Pack(kRed));
+            EXPECT_NE(bottom(), Pack(kFog));
+        } else {
+            EXPECT_EQ(At(kSide / 2, 1), Pack(kBlue)) << level;
+            EXPECT_EQ(bottom(), Pack(kFog)) << level;
+        }
+    }
+    air.skybox = MakeMaterial({.shader = shaders::kSky, .color = kBlue.WithAlpha(0.5f), .blend = Blend::Alpha});
+    Quality::SetLevel(0);
+    EXPECT_EQ(bottom(), Pack(kRed));
+}
+
 TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
     // Two walls of one block, ten metres either side of its middle, which is turned and moved away from the origin.
     const MeshPtr walls = art::MeshBuilder()

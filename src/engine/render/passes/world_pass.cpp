@@ -51,13 +51,13 @@ void Upload(const ViewUniforms& uniforms) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 }
 
-/// A sphere seen from inside, clear at and below the horizon.
-MeshPtr MakeDome() {
+/// A sphere seen from inside, clear at and below the horizon; without its underside it ends there.
+MeshPtr MakeDome(bool hasUnderside) {
     constexpr uint32_t kSides = 32;
     constexpr float kHazeHeight = 2.5f;
     constexpr float kHeights[] = {-90, 0, kHazeHeight, 10, 20, 32, 48, 68, 90};
     MeshData mesh;
-    for (const float height : kHeights) {
+    for (const float height : std::span(kHeights).subspan(hasUnderside ? 0 : 1)) {
         for (uint32_t side = 0; side <= kSides; ++side) {
             const float around = static_cast<float>(side) / kSides;
             const Vec3 direction = Euler(-height, around * 360, 0) * kForward;
@@ -119,7 +119,7 @@ MaterialPtr SkyOf(const View& view) {
 
 }  // namespace
 
-WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome()) {
+WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome(true)), upperDome(MakeDome(false)) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewUniforms);
     Upload({});
     glDepthFunc(GL_LEQUAL);
@@ -131,14 +131,21 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows, const DrawList
     glGetIntegerv(GL_VIEWPORT, viewport);
     Upload(UniformsOf(view, shadows, {viewport[2], viewport[3]}));
 
-    const Color background = view.camera.background;
+    // Beneath the horizon a clear sky shows only the fog, and one that lets light through shows what lies behind it:
+    // where nothing stands there, the clear gives the same colour for less. Colours graded as they are drawn darken
+    // toward the corners, which the clear cannot.
+    const MaterialPtr sky = SkyOf(view);
+    const bool isSkyClear = sky && !IsBlended(*sky);
+    const bool clearsUnderSky = sky && !(isSkyClear && view.isGraded);
+    const Color background =
+        clearsUnderSky && isSkyClear ? view.settings.fogColor.WithAlpha(1) : view.camera.background;
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 
     for (const DrawItem& item : list.solid) DrawSurface(view, shadows, item);
-    if (const MaterialPtr sky = SkyOf(view)) DrawSky(view, sky);
+    if (sky) DrawSky(view, sky, clearsUnderSky ? upperDome : dome);
     for (const DrawItem& item : list.blended) DrawSurface(view, shadows, item);
 
     glDisable(GL_DEPTH_TEST);
@@ -202,7 +209,7 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
     Finish(program, item, kind == Shader::Kind::Error ? kErrorColor : overrides.color.value_or(material.color), depths);
 }
 
-void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
+void WorldPass::DrawSky(const View& view, const MaterialPtr& sky, const MeshPtr& domeShown) {
     const auto draw = [&](const Surface& surface) {
         if (!IsDrawable(surface)) return;
         Material& material = *surface.material;
@@ -215,7 +222,7 @@ void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
     };
     glDisable(GL_CULL_FACE);
     glDepthRangef(1, 1);
-    draw({dome, sky});
+    draw({domeShown, sky});
     for (const Surface& body : view.settings.skyBodies) draw(body);
     glDepthRangef(0, 1);
 }
