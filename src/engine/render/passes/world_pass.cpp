@@ -136,16 +136,16 @@ void WorldPass::Draw(const View& view, const SunShadows& shadows, const DrawList
     // toward the corners, which the clear cannot.
     const MaterialPtr sky = SkyOf(view);
     const bool isSkyClear = sky && !IsBlended(*sky);
-    const bool clearsUnderSky = sky && !(isSkyClear && view.isGraded);
+    const bool drawsUnderside = isSkyClear && view.isGraded;
     const Color background =
-        clearsUnderSky && isSkyClear ? view.settings.fogColor.WithAlpha(1) : view.camera.background;
+        isSkyClear && !view.isGraded ? view.settings.fogColor.WithAlpha(1) : view.camera.background;
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 
     for (const DrawItem& item : list.solid) DrawSurface(view, shadows, item);
-    if (sky) DrawSky(view, sky, clearsUnderSky ? upperDome : dome);
+    if (sky) DrawSky(view, sky, drawsUnderside ? dome : upperDome);
     for (const DrawItem& item : list.blended) DrawSurface(view, shadows, item);
 
     glDisable(GL_DEPTH_TEST);
