@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
 
@@ -273,6 +274,58 @@ TEST_F(Picture, AMoverTooLargeToSetAsideLeavesNothingBehindEither) {
         EXPECT_EQ(isShaded(picture, 50), isOver) << metres;
         EXPECT_TRUE(isShaded(picture, 13)) << metres;
     }
+}
+
+TEST_F(Picture, AMoverIsDrawnIntoTheShadowsOnlyWhereTheViewCanSeeItsShadow) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    Floor({}).Owner().SetLayer(Layer::Ground);
+    // Standing two metres up and looking north, with the sun behind: a shadow falls ten metres north of a roof that
+    // is ten metres up.
+    camera.Owner().SetPosition({0, 2, 0});
+    camera.Owner().SetRotation(Euler(10, 0, 0));
+    Light& sun = CreateObject("Sun").Add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Shadows::Hard;
+    sun.Owner().SetRotation(Euler(45, 0, 0));
+    MeshRenderer& mover = Floor({}, 1, 10);
+    mover.Owner().SetLayer(Layer::Traffic);
+
+    mover.SetEnabled(false);
+    TakeScreenshot();  // The first rehearses every material.
+    const Bitmap alone = TakeScreenshot();
+    mover.SetEnabled(true);
+    const auto darkened = [&](const Bitmap& picture) {
+        return std::ranges::count_if(std::views::iota(0, kSide * kSide), [&](int i) {
+            return picture.At(i % kSide, i / kSide).r < alone.At(i % kSide, i / kSide).r - 50;
+        });
+    };
+
+    // The frustum's test lets it be drawn in the world, where it has no pixels, so it is counted with and without its
+    // shadow. A view that creeps keeps the world from being kept whole.
+    bool isNudged = false;
+    const auto trianglesDrawn = [&](bool casts) {
+        mover.castsShadows = casts;
+        for (int frame = 0; frame < 2; ++frame) {  // Where it was is put back first.
+            isNudged = !isNudged;
+            camera.Owner().SetPosition({0, isNudged ? 2.001f : 2.0f, 0});
+            TakeScreenshot();
+        }
+        return window.Stats().triangles;
+    };
+    const auto shadowTriangles = [&] {
+        const int without = trianglesDrawn(false);
+        return trianglesDrawn(true) - without;
+    };
+
+    // Behind the camera, but its shadow lies ahead.
+    mover.Owner().SetPosition({0, 0, -4});
+    EXPECT_GT(darkened(TakeScreenshot()), 20);
+    EXPECT_GT(shadowTriangles(), 0);
+    // Behind the camera, and so is its shadow, though well inside the shadowed ground.
+    mover.Owner().SetPosition({0, 0, -14});
+    camera.Owner().SetPosition({0, 2, 0});
+    EXPECT_EQ(TakeScreenshot().Pixels(), alone.Pixels());
+    EXPECT_EQ(shadowTriangles(), 0);
 }
 
 TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {

@@ -83,6 +83,70 @@ TexelArea AreaOf(const MeshRenderer& caster, const Mat4& sunView, IVec2 size) {
     return {glm::clamp(first, IVec2{0}, size), glm::clamp(end, IVec2{0}, size)};
 }
 
+/// Texels beyond a caster's outline from which a surface may still read its shadow: the two taps either side, their
+/// filtering, and the lift of each lookup off its surface.
+constexpr float kReadReach = 4;
+
+/// Where in the map the picture may read the shadows: all that the view holds, as the sun sees it, within the shadowed
+/// ground. A caster whose outline lies outside it shades nothing that can be seen.
+class ReadArea {
+public:
+    /// `middle` and `radius` of the shadowed ground in texels.
+    ReadArea(const View& view, const Mat4& sunView, IVec2 size, Vec2 middle, float radius)
+        : middle(middle), radius(radius + kReadReach) {
+        std::array<Vec2, 8> points;
+        std::ranges::transform(view.corners, points.begin(), [&](Vec3 corner) {
+            return (Vec2{sunView * Vec4{corner, 1}} + 1.0f) * (Vec2{size} * 0.5f);
+        });
+        hull = ConvexHull(points);
+    }
+
+    bool Meets(const TexelArea& area) const {
+        if (!glm::all(glm::lessThan(area.first, area.end))) return false;
+        const Vec2 low = Vec2{area.first} - kReadReach;
+        const Vec2 high = Vec2{area.end} + kReadReach;
+        if (Distance(glm::clamp(middle, low, high), middle) > radius) return false;
+        if (hull.size() < 3) return true;
+        const std::array corners{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+        // Apart if one of the hull's edges has all four corners outside it, or the hull lies wholly to one side.
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 from = hull[i];
+            const Vec2 along = hull[(i + 1) % hull.size()] - from;
+            const Vec2 outward{along.y, -along.x};
+            if (std::ranges::all_of(corners, [&](Vec2 corner) { return Dot(corner - from, outward) > 0; }))
+                return false;
+        }
+        const auto [left, right] = std::ranges::minmax(hull, {}, [](Vec2 point) { return point.x; });
+        const auto [bottom, top] = std::ranges::minmax(hull, {}, [](Vec2 point) { return point.y; });
+        return left.x <= high.x && right.x >= low.x && bottom.y <= high.y && top.y >= low.y;
+    }
+
+private:
+    /// Counterclockwise, without points on its edges.
+    static std::vector<Vec2> ConvexHull(std::array<Vec2, 8> points) {
+        std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+        const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+        };
+        std::vector<Vec2> hull;
+        for (int pass = 0; pass < 2; ++pass) {
+            const size_t start = hull.size();
+            for (const Vec2 point : points) {
+                while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+                    hull.pop_back();
+                hull.push_back(point);
+            }
+            hull.pop_back();  // Where the other half begins.
+            std::ranges::reverse(points);
+        }
+        return hull;
+    }
+
+    Vec2 middle;
+    float radius;
+    std::vector<Vec2> hull;
+};
+
 /// Joins areas that overlap or touch until none do, so that no texel is copied twice.
 std::vector<TexelArea> Joined(std::vector<TexelArea> areas) {
     const auto meet = [](const TexelArea& a, const TexelArea& b) {
@@ -239,13 +303,16 @@ SunShadows ShadowPass::Draw(gl::Gpu& gpu, const View& view) {
     const SunView sunView = SunViewOf(view, radius, halfWidth, 2 * halfWidth / kStepsAcross);
 
     const Frustum frustum(sunView.viewProjection);
+    // The still casters are kept whether or not the view reads their shadows, or the still map would be drawn again
+    // whenever the view turned.
+    const ReadArea read(view, sunView.viewProjection, size, Vec2{sunView.area} * Vec2{size}, radius / texelMetres);
     std::vector<StillCaster> nowStill;
     std::vector<const MeshRenderer*> moving;
     for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
         if (!renderer->castsShadows || !frustum.Touches(renderer->WorldBounds())) continue;
         if (IsFloor(renderer->Owner().GetLayer()) || !view.DistanceIfShown(*renderer)) continue;
         if (IsMoving(*renderer)) {
-            moving.push_back(renderer);
+            if (read.Meets(AreaOf(*renderer, sunView.viewProjection, size))) moving.push_back(renderer);
         } else {
             nowStill.push_back({renderer, renderer->GetModel().data(), renderer->Owner().WorldMatrix()});
         }
