@@ -102,7 +102,7 @@ public:
     }
 
     bool Meets(const TexelArea& area) const {
-        if (!glm::all(glm::lessThan(area.first, area.end))) return false;
+        if (area.IsEmpty()) return false;
         const Vec2 low = Vec2{area.first} - kReadReach;
         const Vec2 high = Vec2{area.end} + kReadReach;
         if (Distance(glm::clamp(middle, low, high), middle) > radius) return false;
@@ -204,7 +204,7 @@ bool ShadowPass::SetAside(gl::Gpu& gpu, const std::vector<const MeshRenderer*>& 
     std::vector<TexelArea> areas;
     for (const MeshRenderer* caster : moving) {
         const TexelArea area = AreaOf(*caster, sunView, size);
-        if (glm::all(glm::lessThan(area.first, area.end))) areas.push_back(area);
+        if (!area.IsEmpty()) areas.push_back(area);
     }
     areas = Joined(std::move(areas));
 
@@ -237,7 +237,7 @@ bool ShadowPass::SetAside(gl::Gpu& gpu, const std::vector<const MeshRenderer*>& 
         for (const Patch& last : setAside) {
             const TexelArea both{glm::max(patch.inMap.first, last.inMap.first),
                                  glm::min(patch.inMap.end, last.inMap.end)};
-            if (!glm::all(glm::lessThan(both.first, both.end))) continue;
+            if (both.IsEmpty()) continue;
             const IVec2 first = last.inStore + both.first - last.inMap.first;
             CopyDepths(gpu, *stores[lastStore], *store, {first, first + both.end - both.first},
                        patch.inStore + both.first - patch.inMap.first);

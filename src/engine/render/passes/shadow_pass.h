@@ -22,6 +22,8 @@ struct SunShadows {
 struct TexelArea {
     IVec2 first;
     IVec2 end;
+
+    bool IsEmpty() const { return !glm::all(glm::lessThan(first, end)); }
 };
 
 /// Draws what the sun sees of the stretch in front of a camera, and leaves it bound to the shadow unit. What stands
