@@ -20,6 +20,9 @@ private:
 /// A square of finished scenery, in world coordinates.
 struct SceneryCell {
     static constexpr float kSize = 50;
+    /// Each side of a cell is cut in so many pieces, and most of its meshes in a part for each piece: streets are
+    /// lined with buildings that hide one another, and a view leaves out a part that it cannot see.
+    static constexpr int kPiecesAlong = 2;
 
     struct Batch {
         Finish finish;
@@ -34,7 +37,8 @@ struct SceneryCell {
     Vec2 Center() const { return (Vec2{index} + 0.5f) * kSize; }
 };
 
-/// Merges the props of a map into one mesh for each finish and detail in each square of a grid.
+/// Merges the props of a map into one mesh for each finish and detail in each square of a grid, in parts for the
+/// pieces of the square.
 class Scenery {
 public:
     /// `patchHeight` gives the level at which shadows and pools of light lie.

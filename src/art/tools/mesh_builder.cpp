@@ -252,6 +252,27 @@ MeshBuilder& MeshBuilder::Append(const MeshData& other) {
     return *this;
 }
 
+void MeshBuilder::SortIntoParts(const std::function<int(Vec3)>& partOf) {
+    const std::vector<uint32_t>& indices = data.indices;
+    std::vector<std::pair<int, size_t>> triangles;  // Its part, and where its indices start.
+    for (size_t at = 0; at + 3 <= indices.size(); at += 3) {
+        Vec3 middle{0};
+        for (size_t corner = at; corner < at + 3; ++corner) middle += data.vertices[indices[corner]].position / 3.0f;
+        triangles.emplace_back(partOf(middle), at);
+    }
+    std::ranges::sort(triangles);
+    std::vector<uint32_t> sorted;
+    sorted.reserve(indices.size());
+    data.partStarts.clear();
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const auto [part, at] = triangles[i];
+        if (i > 0 && part != triangles[i - 1].first) data.partStarts.push_back(static_cast<uint32_t>(sorted.size()));
+        sorted.insert(sorted.end(), indices.begin() + static_cast<ptrdiff_t>(at),
+                      indices.begin() + static_cast<ptrdiff_t>(at + 3));
+    }
+    data.indices = std::move(sorted);
+}
+
 void MeshBuilder::Edit(size_t first, const std::function<void(Vertex&)>& change) {
     for (Vertex& vertex : std::span(data.vertices).subspan(first)) change(vertex);
 }

@@ -66,6 +66,10 @@ public:
     /// Keeps the other mesh's texture coordinates; its colours are multiplied by `color`.
     MeshBuilder& Append(const MeshData& other);
 
+    /// Orders the triangles by the part that `partOf` gives for the middle of each, from 0, keeping their order
+    /// within a part: a view may leave out each part on its own.
+    void SortIntoParts(const std::function<int(Vec3)>& partOf);
+
     /// For shapes of one's own: gives the vertex's index. `uv` is taken as it is.
     uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Color vertexColor);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);

@@ -50,23 +50,41 @@ struct Vertex {
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Where each part but the first begins in `indices`, in order. A view leaves out a part that it cannot see, as it
+    /// would a mesh of its own, so that one out of sight is not drawn only because its neighbour shows.
+    std::vector<uint32_t> partStarts;
 };
 
 /// Triangles that never change, drawn with one material. Any thread may make one.
 class Mesh {
 public:
-    explicit Mesh(MeshData meshData) : data(std::move(meshData)) {
-        for (const Vertex& vertex : data.vertices) bounds.Include(vertex.position);
-    }
+    /// Parts beyond these are drawn with the last.
+    static constexpr size_t kMostParts = 32;
+
+    struct Part {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        Bounds bounds;
+    };
+
+    explicit Mesh(MeshData meshData);
 
     const MeshData& Data() const { return data; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const { return static_cast<int>(data.indices.size() / 3); }
+    /// One for a mesh that is drawn whole or not at all.
+    const std::vector<Part>& Parts() const { return parts; }
 
 private:
     MeshData data;
     Bounds bounds;
+    std::vector<Part> parts;
 };
+
+/// Of a mesh's parts, those to draw: the first is the lowest bit.
+using PartMask = uint32_t;
+/// The mesh as a whole, in one draw.
+inline constexpr PartMask kAllParts = ~PartMask{0};
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 

@@ -11,6 +11,7 @@
 #include "engine/core/scenes.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/occluder.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/passes/draw_list.h"
@@ -403,6 +404,48 @@ TEST_F(Picture, OfABlockThatTheCameraStandsInOnlyTheSideBeforeItIsDrawn) {
     LookFrom({70, 0, 0}, {110, 0, 0});
     EXPECT_EQ(Middle(), Pack(kWhite));
     EXPECT_EQ(window.Stats().triangles, 4);
+}
+
+TEST_F(Picture, APartOfAMeshThatIsOutOfSightOrBehindAWallIsLeftOutAndTheRestLooksAsBefore) {
+    // Looking north from two metres up, at a wall six metres high twenty metres ahead.
+    LookFrom({0, 2, 0}, {0, 2, 10});
+    SceneObject& wall = CreateObject("Wall");
+    AddModel(wall, {{art::MeshBuilder().Box({0, 3, 20}, {40, 6, 1}).Build(), MakeMaterial(Plain(kBlue))}});
+    wall.Add<Occluder>().blocks.push_back({Pose{{0, 3, 20}}, {40, 6, 1}});
+    // Posts of a block of houses, which is drawn nearest first: one before the wall, one behind the camera and one
+    // behind the wall.
+    art::MeshBuilder builder;
+    for (const float z : {10.0f, -10.0f, 40.0f}) builder.Box({1, 1, z}, {1, 2, 1});
+    MeshData posts = builder.Build()->Data();
+    const auto postTriangles = static_cast<int>(posts.indices.size() / 9);
+    const auto addPosts = [&](std::vector<uint32_t> partStarts) -> MeshRenderer& {
+        posts.partStarts = std::move(partStarts);
+        MeshRenderer& renderer =
+            AddModel(CreateObject("Posts"), {{std::make_shared<Mesh>(posts), MakeMaterial(Plain(kRed))}});
+        renderer.Owner().SetLayer(Layer::Buildings);
+        return renderer;
+    };
+
+    MeshRenderer& whole = addPosts({});
+    TakeScreenshot();  // The first rehearses every material.
+    const Bitmap picture = TakeScreenshot();
+    const int wholeTriangles = window.Stats().triangles;
+    // Even in one piece, the post behind the camera lies wholly nearer than what the view can see.
+    EXPECT_EQ(wholeTriangles, 12 + 2 * postTriangles);
+    whole.SetEnabled(false);
+
+    const auto third = static_cast<uint32_t>(3 * postTriangles);
+    addPosts({third, 2 * third});
+    EXPECT_EQ(TakeScreenshot().Pixels(), picture.Pixels());
+    EXPECT_EQ(window.Stats().triangles, 12 + postTriangles);
+    // Turned round, only the post behind is drawn; with the wall gone, the one behind it is drawn too.
+    LookFrom({0, 2, 0}, {0, 2, -10});
+    TakeScreenshot();
+    EXPECT_EQ(window.Stats().triangles, postTriangles);
+    wall.SetActive(false);
+    LookFrom({0, 2, 0}, {0, 2, 10});
+    TakeScreenshot();
+    EXPECT_EQ(window.Stats().triangles, 2 * postTriangles);
 }
 
 TEST_F(Picture, AMeshDrawsItsLastFaceHoweverManyVerticesAndFacesComeBefore) {

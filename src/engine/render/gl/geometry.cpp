@@ -82,7 +82,7 @@ void Geometry::UploadIndices(std::span<const uint32_t> indexList) const {
     Upload(std::span(shortList));
 }
 
-void Geometry::SortFor(Heading heading, const MeshData& mesh) {
+void Geometry::SortFor(Heading heading, const Mesh& mesh) {
     if (std::exchange(sortedFor, heading) == heading) return;
     glBindVertexArray(layout);
     order = NearFirst(mesh, heading);
@@ -90,14 +90,30 @@ void Geometry::SortFor(Heading heading, const MeshData& mesh) {
     order.indices = {};
 }
 
-int Geometry::DrawWithin(float nearest, float deepest) const {
-    if (!sortedFor) {
-        Draw();
-        return static_cast<int>(indexCount / 3);
+Geometry::Drawn Geometry::Draw(const Mesh& mesh, PartMask parts, std::optional<std::pair<float, float>> depths) const {
+    if (!sortedFor) depths.reset();
+    Drawn drawn;
+    // Parts that follow one another in the indices go in one draw.
+    NearFirstOrder::Range pending;
+    const auto flush = [&] {
+        if (pending.count == 0) return;
+        Draw(pending.first, pending.count);
+        drawn.triangles += static_cast<int>(pending.count / 3);
+        ++drawn.draws;
+        pending = {};
+    };
+    const std::vector<Mesh::Part>& all = mesh.Parts();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if ((parts >> i & 1) == 0) continue;
+        const auto [first, count] = depths ? order.Within(i, depths->first, depths->second)
+                                           : NearFirstOrder::Range{all[i].firstIndex, all[i].indexCount};
+        if (count == 0) continue;
+        if (pending.count > 0 && pending.first + pending.count != first) flush();
+        if (pending.count == 0) pending.first = first;
+        pending.count += count;
     }
-    const auto [first, count] = order.Within(nearest, deepest);
-    if (count > 0) Draw(first, count);
-    return static_cast<int>(count / 3);
+    flush();
+    return drawn;
 }
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t count) const {

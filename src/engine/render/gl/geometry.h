@@ -16,13 +16,17 @@ public:
     explicit Geometry(const MeshData& mesh);
     explicit Geometry(const Overlay& overlay);
 
-    /// Reorders the triangles of the mesh that it was made from, unless they already suit the heading.
-    void SortFor(Heading heading, const MeshData& mesh);
+    /// Reorders the triangles of each part of the mesh that it was made from, unless they already suit the heading.
+    void SortFor(Heading heading, const Mesh& mesh);
     void Draw() const { Draw(0, indexCount); }
     void Draw(uint32_t firstIndex, uint32_t count) const;
-    /// Leaves out the faces that lie wholly nearer or deeper, along the heading of the last sorting, than the depths
-    /// given. Gives how many triangles it drew.
-    int DrawWithin(float nearest, float deepest) const;
+    struct Drawn {
+        int triangles = 0;
+        int draws = 0;
+    };
+    /// Draws the parts in the mask, of the mesh that it was made from; given depths, it leaves out the faces that lie
+    /// wholly nearer or deeper, along the heading of the last sorting, than those.
+    Drawn Draw(const Mesh& mesh, PartMask parts, std::optional<std::pair<float, float>> depths) const;
 
 private:
     Geometry(std::span<const std::byte> vertexBytes, size_t vertexCount, std::span<const uint32_t> indexList);

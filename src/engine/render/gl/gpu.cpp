@@ -42,22 +42,23 @@ void Gpu::DrawInto(const TexturePtr& texture) {
 
 Heading Gpu::SortFor(const MeshPtr& mesh, Vec3 direction) {
     const Heading heading = NearestHeading(direction);
-    meshes.Of(mesh, mesh->Data()).SortFor(heading, mesh->Data());
+    meshes.Of(mesh, mesh->Data()).SortFor(heading, *mesh);
     return heading;
 }
 
-void Gpu::DrawWithin(const MeshPtr& mesh, float nearest, float deepest) {
-    Count(meshes.Of(mesh, mesh->Data()).DrawWithin(nearest, deepest));
+void Gpu::Draw(const MeshPtr& mesh, PartMask parts, std::optional<std::pair<float, float>> depths) {
+    const Geometry& geometry = meshes.Of(mesh, mesh->Data());
+    if (parts == kAllParts && !depths) {
+        geometry.Draw();
+        return Count(mesh->TriangleCount());
+    }
+    const auto [triangles, draws] = geometry.Draw(*mesh, parts, depths);
+    Count(triangles, draws);
 }
 
-void Gpu::Draw(const MeshPtr& mesh) {
-    meshes.Of(mesh, mesh->Data()).Draw();
-    Count(mesh->TriangleCount());
-}
-
-void Gpu::Count(int triangles) {
+void Gpu::Count(int triangles, int draws) {
     stats.triangles += triangles;
-    ++stats.drawCalls;
+    stats.drawCalls += draws;
     trianglesQueued += triangles;
     if (!isSoftware || trianglesQueued < kTrianglesPerFlush) return;
     trianglesQueued = 0;

@@ -74,13 +74,13 @@ public:
     const Program& Use(const Variant& variant);
     void Bind(const TexturePtr& texture, Unit unit, Sampling sampling = {});
     void DrawInto(const TexturePtr& texture);
-    /// Has the mesh drawn front to back for one who looks along `direction`, which is in the mesh's frame, and tells
-    /// the heading along which its depths now count.
+    /// Has each part of the mesh drawn front to back for one who looks along `direction`, which is in the mesh's
+    /// frame, and tells the heading along which its depths now count.
     Heading SortFor(const MeshPtr& mesh, Vec3 direction);
-    void Draw(const MeshPtr& mesh);
-    /// Draws what of a sorted mesh reaches between the two depths along its heading.
-    void DrawWithin(const MeshPtr& mesh, float nearest, float deepest);
-    void Count(int triangles);
+    /// Draws the parts of the mesh in the mask; of a sorted mesh, given depths, only what reaches between them along
+    /// its heading.
+    void Draw(const MeshPtr& mesh, PartMask parts = kAllParts, std::optional<std::pair<float, float>> depths = {});
+    void Count(int triangles, int draws = 1);
     void DropUnused();
     /// Lets go of the textures that the last drawing did without, such as those of a scene that has been left.
     void DropIdleTextures();

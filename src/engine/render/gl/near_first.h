@@ -10,8 +10,9 @@ enum class Heading { East, West, North, South };
 Heading NearestHeading(Vec3 direction);
 Vec3 DirectionOf(Heading heading);
 
-/// A mesh's indices, ordered so that one who looks along a heading meets the nearer faces first, and what it takes to
-/// leave out the faces that lie wholly nearer or deeper than what a view can see.
+/// A mesh's indices, ordered so that one who looks along a heading meets the nearer faces of each part first, and what
+/// it takes to leave out the faces that lie wholly nearer or deeper than what a view can see. Each part keeps the
+/// indices that it had.
 struct NearFirstOrder {
     /// Indices that are drawn: the first and how many.
     struct Range {
@@ -21,19 +22,21 @@ struct NearFirstOrder {
         bool operator==(const Range&) const = default;
     };
 
-    /// Every face that reaches between the two depths along the heading, in metres of the mesh's frame, and perhaps
-    /// a few that do not.
-    Range Within(float nearest, float deepest) const;
+    /// Every face of the part that reaches between the two depths along the heading, in metres of the mesh's frame,
+    /// and perhaps a few that do not.
+    Range Within(size_t part, float nearest, float deepest) const;
 
     std::vector<uint32_t> indices;
     /// For each run of faces in order: where its indices start (and at the end, how many there are), the deepest point
-    /// of it and of all runs before it, and the nearest point of it and of all runs after it. Both only grow along the
-    /// order.
+    /// of it and of the runs before it in its part, and the nearest point of it and of the runs after it in its part.
+    /// Both only grow along a part.
     std::vector<uint32_t> starts;
     std::vector<float> deepestSoFar;
     std::vector<float> nearestFrom;
+    /// For each part its first run, and at the end how many runs there are.
+    std::vector<uint32_t> partRuns;
 };
 
-NearFirstOrder NearFirst(const MeshData& mesh, Heading heading);
+NearFirstOrder NearFirst(const Mesh& mesh, Heading heading);
 
 }  // namespace busline::gl

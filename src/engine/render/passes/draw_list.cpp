@@ -46,6 +46,18 @@ auto SortKey(const DrawItem& item, float depth) {
     return std::tuple(item.order, depth, item.renderer ? item.renderer->Owner().Id() : 0, item.surface);
 }
 
+/// The parts of a mesh that lie in the view and are not hidden behind the skyline.
+PartMask PartsShown(const View& view, const Skyline& skyline, const Mesh& mesh, const Mat4& toWorld) {
+    const std::vector<Mesh::Part>& parts = mesh.Parts();
+    if (parts.size() < 2) return kAllParts;
+    PartMask shown = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Bounds bounds = parts[i].bounds.Transformed(toWorld);
+        if (view.frustum.Touches(bounds) && !skyline.Hides(bounds)) shown |= PartMask{1} << i;
+    }
+    return shown;
+}
+
 }  // namespace
 
 DrawItem DrawItem::Of(const MeshRenderer& renderer, int slot) {
@@ -89,6 +101,8 @@ void DrawList::AddRenderers(const View& view) {
                 !view.frustum.Touches(item.surface->mesh->LocalBounds().Transformed(object.WorldMatrix()))) {
                 continue;
             }
+            item.parts = PartsShown(view, skyline, *item.surface->mesh, object.WorldMatrix());
+            if (item.parts == 0) continue;
             const bool isBlended = IsBlended(item.GetMaterial());
             item.distance = *distance;
             item.order = (isBlended ? BlendedOrder : SolidOrder)(item.GetMaterial(), *renderer);

@@ -15,7 +15,8 @@ struct DrawItem {
     const MeshRenderer* renderer = nullptr;  ///< None for what is built in world space.
     const PropertyBlock* overrides = nullptr;
     float distance = 0;
-    int order = 0;  ///< Lower goes first, whatever the distance.
+    int order = 0;               ///< Lower goes first, whatever the distance.
+    PartMask parts = kAllParts;  ///< Of its mesh's parts, those that the view may show.
 
     static DrawItem Of(const MeshRenderer& renderer, int slot);
 

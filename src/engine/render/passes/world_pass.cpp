@@ -241,11 +241,7 @@ void WorldPass::Finish(const gl::Program& program, const DrawItem& item, Color t
     program.Set(gl::Uniform::Finish,
                 Vec4{material.gloss, material.isDoubleSided ? kTranslucency : 0, material.blend != Blend::Additive, 0});
     if (const TexturePtr& texture = item.MainTexture()) gpu.Bind(texture, gl::Unit::Main, WorldSampling(*texture));
-    if (depths) {
-        gpu.DrawWithin(item.surface->mesh, depths->first, depths->second);
-    } else {
-        gpu.Draw(item.surface->mesh);
-    }
+    gpu.Draw(item.surface->mesh, item.parts, depths);
 }
 
 }  // namespace busline
