@@ -8,8 +8,9 @@ namespace busline::gl {
 namespace {
 
 /// The software rasteriser sets triangles up on this thread, and fills them on its own only after a flush. Flushing
-/// as the frame goes lets the two overlap; much more often, waking those threads costs more than it gains.
-constexpr int kTrianglesPerFlush = 10'000;
+/// as the frame goes lets the two overlap, and the smaller the last batch, the sooner the frame is filled; much more
+/// often, waking those threads costs more than it gains.
+constexpr int kTrianglesPerFlush = 5'000;
 /// The streets that the bus has left behind are not kept twice; a mesh is quickly sent again.
 constexpr int kDrawingsAMeshIsKept = 300;
 /// A picture painted ahead for a screen that is shown at once; one that is not is painted again when it is.
