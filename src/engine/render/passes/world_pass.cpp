@@ -127,9 +127,8 @@ WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome(true)), upperDome(M
 }
 
 void WorldPass::Draw(const View& view, const SunShadows& shadows, const DrawList& list) {
-    GLint viewport[4]{};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    Upload(UniformsOf(view, shadows, {viewport[2], viewport[3]}));
+    // The camera's own size, that of the target bound for it: asking the driver would wait for all sent before.
+    Upload(UniformsOf(view, shadows, view.camera.PixelSize()));
 
     // Beneath the horizon a clear sky shows only the fog, and one that lets light through shows what lies behind it:
     // where nothing stands there, the clear gives the same colour for less. Colours graded as they are drawn darken
