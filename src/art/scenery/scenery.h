@@ -46,7 +46,9 @@ public:
 
     /// The square that holds the point, to add to in world coordinates.
     Prop& Around(Vec3 point);
-    void Place(const Prop& prop, const Pose& pose, float scale = 1) { Around(pose.position).Add(prop, pose, scale); }
+    /// Adds the prop to the square that holds its place. Its walls close its opaque solids, so that what any other
+    /// prop has inside one of them is never seen: those walls are left out when the scenery is built.
+    void Place(const Prop& prop, const Pose& pose, float scale = 1);
     /// Ground laid a triangle at a time is best welded, so that its triangles share their corners; welding takes
     /// longer.
     enum class Corners { AsLaid, Welded };
@@ -54,8 +56,30 @@ public:
     std::vector<SceneryCell> Build(Corners corners = Corners::AsLaid);
 
 private:
+    using Square = std::pair<int, int>;
+    /// The triangles that a placed prop laid in one of its square's meshes of walls.
+    struct Laid {
+        Detail detail;
+        size_t firstTriangle;
+        size_t endTriangle;
+        size_t owner;
+    };
+    /// An opaque solid, and the prop that placed it.
+    struct Body {
+        Solid solid;
+        size_t owner;
+    };
+
+    /// Leaves out what of the square's walls lies within another prop's body. `near` gives the bodies that reach
+    /// into each square of the grid of `kBodyGrid` metres.
+    static constexpr float kBodyGrid = 10;
+    void CutAwayHidden(const Square& square, Prop& prop, const std::map<Square, std::vector<size_t>>& near) const;
+
     std::function<float(Vec2)> patchHeight;
-    std::map<std::pair<int, int>, Prop> cells;
+    std::map<Square, Prop> cells;
+    std::map<Square, std::vector<Laid>> laid;
+    std::vector<Body> bodies;
+    size_t placedCount = 0;
 };
 
 }  // namespace busline::art

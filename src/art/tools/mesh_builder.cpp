@@ -273,6 +273,27 @@ void MeshBuilder::SortIntoParts(const std::function<int(Vec3)>& partOf) {
     data.indices = std::move(sorted);
 }
 
+void MeshBuilder::Recut(const Cut& cut) {
+    std::vector<uint32_t> kept;
+    kept.reserve(data.indices.size());
+    std::vector<Vertex> pieces;
+    for (size_t at = 0; at + 3 <= data.indices.size(); at += 3) {
+        const std::array<Vertex, 3> corners{data.vertices[data.indices[at]], data.vertices[data.indices[at + 1]],
+                                            data.vertices[data.indices[at + 2]]};
+        pieces.clear();
+        if (cut(at / 3, corners, pieces)) {
+            kept.insert(kept.end(), data.indices.begin() + static_cast<ptrdiff_t>(at),
+                        data.indices.begin() + static_cast<ptrdiff_t>(at + 3));
+            continue;
+        }
+        for (const Vertex& corner : pieces) {
+            kept.push_back(static_cast<uint32_t>(data.vertices.size()));
+            data.vertices.push_back(corner);
+        }
+    }
+    data.indices = std::move(kept);
+}
+
 void MeshBuilder::Edit(size_t first, const std::function<void(Vertex&)>& change) {
     for (Vertex& vertex : std::span(data.vertices).subspan(first)) change(vertex);
 }

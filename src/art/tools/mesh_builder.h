@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -69,6 +70,12 @@ public:
     /// Orders the triangles by the part that `partOf` gives for the middle of each, from 0, keeping their order
     /// within a part: a view may leave out each part on its own.
     void SortIntoParts(const std::function<int(Vec3)>& partOf);
+
+    /// Puts each triangle in turn, with its number, to `cut`, which keeps it whole (true) or leaves in `pieces` the
+    /// triangles that stand in its place, three corners each, clockwise seen from the front. The triangles keep their
+    /// order. Comes before sorting into parts.
+    using Cut = std::function<bool(size_t triangle, const std::array<Vertex, 3>& corners, std::vector<Vertex>& pieces)>;
+    void Recut(const Cut& cut);
 
     /// For shapes of one's own: gives the vertex's index. `uv` is taken as it is.
     uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Color vertexColor);
