@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace busline::art {
 namespace {
@@ -46,6 +47,8 @@ std::map<std::array<int, 3>, float> AreasByFacing(const std::vector<SceneryCell>
         for (const SceneryCell::Batch& batch : cell.batches) {
             if (batch.finish != Finish::Walls) continue;
             const MeshData& data = batch.mesh->Data();
+            // What was cut away leaves no corners behind.
+            EXPECT_EQ(std::set(data.indices.begin(), data.indices.end()).size(), data.vertices.size());
             for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
                 const Vec3 a = data.vertices[data.indices[i]].position;
                 const Vec3 across = Cross(data.vertices[data.indices[i + 1]].position - a,

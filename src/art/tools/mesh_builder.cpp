@@ -277,6 +277,7 @@ void MeshBuilder::Recut(const Cut& cut) {
     std::vector<uint32_t> kept;
     kept.reserve(data.indices.size());
     std::vector<Vertex> pieces;
+    bool isCut = false;
     for (size_t at = 0; at + 3 <= data.indices.size(); at += 3) {
         const std::array<Vertex, 3> corners{data.vertices[data.indices[at]], data.vertices[data.indices[at + 1]],
                                             data.vertices[data.indices[at + 2]]};
@@ -286,12 +287,26 @@ void MeshBuilder::Recut(const Cut& cut) {
                         data.indices.begin() + static_cast<ptrdiff_t>(at + 3));
             continue;
         }
+        isCut = true;
         for (const Vertex& corner : pieces) {
             kept.push_back(static_cast<uint32_t>(data.vertices.size()));
             data.vertices.push_back(corner);
         }
     }
     data.indices = std::move(kept);
+    if (!isCut) return;
+    // The corners that only triangles cut away had are dropped, the rest keep their order.
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> moved(data.vertices.size(), kUnused);
+    for (const uint32_t index : data.indices) moved[index] = 0;
+    uint32_t next = 0;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (moved[i] == kUnused) continue;
+        moved[i] = next;
+        data.vertices[next++] = data.vertices[i];
+    }
+    data.vertices.resize(next);
+    for (uint32_t& index : data.indices) index = moved[index];
 }
 
 void MeshBuilder::Edit(size_t first, const std::function<void(Vertex&)>& change) {
