@@ -1,3 +1,4 @@
+#include "art/sprites/sprites.h"
 #include "game/bus/fuel/fuel_hud.h"
 #include "kits/vehicle/controls/speed_dial.h"
 #include "scenes/driving/hud_parts.h"
@@ -22,6 +23,16 @@ ui::Widget<Image> Dial(SceneObject& parent, const std::string& drawing, float si
     return ui::Picture(parent, Drawing(drawing, size), Vec2{size});
 }
 
+/// A needle drawn over the whole face of a dial, but shown only where it has any colour, as it turns about the face's
+/// middle: the interface then draws again only what it sweeps over.
+ui::Widget<Image> Needle(SceneObject& face, const std::string& drawing, float size) {
+    const SpritePtr sprite = art::SvgSpriteTrimmed("hud/" + drawing, size);
+    const Rect part = sprite ? sprite->uv : Rect{{0, 0}, {1, 1}};
+    auto needle = ui::Picture(face, sprite, Vec2{size} * part.Size());
+    needle.Transform().SetPivot((Vec2{0.5f} - part.min) / part.Size());
+    return needle;
+}
+
 void AddSpeedDial(SceneObject& parent) {
     auto face = Dial(parent, "speed_dial", kSpeedSize)
                     .Named("SpeedDial")
@@ -32,7 +43,7 @@ void AddSpeedDial(SceneObject& parent) {
         Figure(face, std::to_string(speed), 18, Vec2{std::sin(angle), std::cos(angle)} * kNumberRadius)
             .Tint(ui::kMuted);
     }
-    dial.needle = Dial(face, "speed_needle", kSpeedSize);
+    dial.needle = Needle(face, "speed_needle", kSpeedSize);
     dial.speedText = Figure(face, "0", ui::kTitleText, {0, 7}).Named("Speed");
     Figure(face, "km/h", 17, {0, -27}).Tint(ui::kMuted);
     dial.gearText = Figure(face, "D1", ui::kBodyText, {0, -82}).Named("Gear").Tint(ui::kGold);
@@ -56,7 +67,7 @@ void AddFuelGauge(SceneObject& parent, SceneObject& console) {
     gauge.fullZ = -88;
     ui::Picture(face, Drawing("pump", 32), {28, 28}).Tint(ui::kMuted).At(ui::kCenter, {0, 34});
     gauge.lowFuelIcon = ui::Picture(face, Drawing("pump", 32), {28, 28}).Tint(ui::kRed).At(ui::kCenter, {0, 34});
-    gauge.fuelNeedle = Dial(face, "fuel_needle", kFuelSize);
+    gauge.fuelNeedle = Needle(face, "fuel_needle", kFuelSize);
     gauge.fuelPercentText = Figure(face, "", ui::kSmallText, {0, -28}).Named("FuelPercent");
     gauge.fuelLitersText = Figure(face, "", 18, {0, -54}).Tint(ui::kMuted);
     gauge.dteText = Figure(console, "", ui::kSmallText, {0, 14}).Size(kReadingWidth, 32).Tint(ui::kGold);
