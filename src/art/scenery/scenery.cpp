@@ -96,15 +96,50 @@ std::optional<std::vector<Polygon>> OutsideOf(const Solid& solid, const Polygon&
     return outside;
 }
 
-}  // namespace
-
-Prop& Scenery::Around(Vec3 point) {
-    return cells[{FloorToInt(point.x / SceneryCell::kSize), FloorToInt(point.z / SceneryCell::kSize)}];
+/// Each square of a grid of squares of `side` metres that the plan's rectangle from `low` to `high` reaches into.
+void ForEachSquare(Vec2 low, Vec2 high, float side, const std::function<void(std::pair<int, int>)>& visit) {
+    for (int x = FloorToInt(low.x / side); x <= FloorToInt(high.x / side); ++x) {
+        for (int z = FloorToInt(low.y / side); z <= FloorToInt(high.y / side); ++z) visit({x, z});
+    }
 }
 
+/// What is left of a triangle facing `front` once each solid has cut away what lies within it, as triangles; nothing
+/// if none of them reaches it.
+std::optional<std::vector<Vertex>> LeftOutsideAll(const std::array<Vertex, 3>& corners, Vec3 front,
+                                                  std::span<const Solid* const> solids) {
+    std::vector<Polygon> left{{corners.begin(), corners.end()}};
+    bool isCut = false;
+    for (const Solid* solid : solids) {
+        std::vector<Polygon> next;
+        for (const Polygon& piece : left) {
+            if (auto outside = OutsideOf(*solid, piece, front)) {
+                isCut = true;
+                std::ranges::move(*outside, std::back_inserter(next));
+            } else {
+                next.push_back(piece);
+            }
+        }
+        left = std::move(next);
+    }
+    if (!isCut) return std::nullopt;
+    std::vector<Vertex> triangles;
+    for (const Polygon& piece : left) {
+        for (size_t i = 1; i + 1 < piece.size(); ++i)
+            triangles.insert(triangles.end(), {piece[0], piece[i], piece[i + 1]});
+    }
+    return triangles;
+}
+
+std::pair<int, int> SquareOf(Vec3 point) {
+    return {FloorToInt(point.x / SceneryCell::kSize), FloorToInt(point.z / SceneryCell::kSize)};
+}
+
+}  // namespace
+
+Prop& Scenery::Around(Vec3 point) { return cells[SquareOf(point)]; }
+
 void Scenery::Place(const Prop& prop, const Pose& pose, float scale) {
-    const Square square{FloorToInt(pose.position.x / SceneryCell::kSize),
-                        FloorToInt(pose.position.z / SceneryCell::kSize)};
+    const Square square = SquareOf(pose.position);
     Prop& cell = cells[square];
     const size_t owner = placedCount++;
     const size_t firstSolid = cell.solids.size();
@@ -128,6 +163,7 @@ void Scenery::CutAwayHidden(const Square& square, Prop& prop, const std::map<Squ
         if (key.first != Finish::Walls) continue;
         auto owner = owners.begin();
         std::vector<size_t> candidates;
+        std::vector<const Solid*> solids;
         mesh.Recut([&](size_t triangle, const std::array<Vertex, 3>& corners, std::vector<Vertex>& pieces) {
             while (owner != owners.end() && (owner->detail != key.second || owner->endTriangle <= triangle)) ++owner;
             const bool isOwned = owner != owners.end() && owner->firstTriangle <= triangle;
@@ -138,15 +174,13 @@ void Scenery::CutAwayHidden(const Square& square, Prop& prop, const std::map<Squ
                 high = glm::max(high, ToPlan(corner.position));
             }
             candidates.clear();
-            for (int x = FloorToInt(low.x / kBodyGrid); x <= FloorToInt(high.x / kBodyGrid); ++x) {
-                for (int z = FloorToInt(low.y / kBodyGrid); z <= FloorToInt(high.y / kBodyGrid); ++z) {
-                    const auto there = near.find({x, z});
-                    if (there == near.end()) continue;
-                    for (const size_t body : there->second) {
-                        if (!isOwned || bodies[body].owner != owner->owner) candidates.push_back(body);
-                    }
+            ForEachSquare(low, high, kBodyGrid, [&](Square square) {
+                const auto there = near.find(square);
+                if (there == near.end()) return;
+                for (const size_t body : there->second) {
+                    if (!isOwned || bodies[body].owner != owner->owner) candidates.push_back(body);
                 }
-            }
+            });
             if (candidates.empty()) return true;
             std::ranges::sort(candidates);
             const auto [repeats, end] = std::ranges::unique(candidates);
@@ -155,26 +189,11 @@ void Scenery::CutAwayHidden(const Square& square, Prop& prop, const std::map<Squ
             const Vec3 across =
                 Cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
             if (across == Vec3{0}) return true;
-            const Vec3 front = glm::normalize(across);
-            std::vector<Polygon> left{{corners.begin(), corners.end()}};
-            bool isCut = false;
-            for (const size_t body : candidates) {
-                std::vector<Polygon> next;
-                for (const Polygon& piece : left) {
-                    if (auto outside = OutsideOf(bodies[body].solid, piece, front)) {
-                        isCut = true;
-                        std::ranges::move(*outside, std::back_inserter(next));
-                    } else {
-                        next.push_back(piece);
-                    }
-                }
-                left = std::move(next);
-            }
-            if (!isCut) return true;
-            for (const Polygon& piece : left) {
-                for (size_t i = 1; i + 1 < piece.size(); ++i)
-                    pieces.insert(pieces.end(), {piece[0], piece[i], piece[i + 1]});
-            }
+            solids.clear();
+            for (const size_t body : candidates) solids.push_back(&bodies[body].solid);
+            std::optional<std::vector<Vertex>> left = LeftOutsideAll(corners, glm::normalize(across), solids);
+            if (!left) return true;
+            pieces = std::move(*left);
             return false;
         });
     }
@@ -189,10 +208,7 @@ std::vector<SceneryCell> Scenery::Build(Corners corners) {
             glm::mat3{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])} * (solid.size / 2.0f) + kOnSide;
         const Vec2 low = ToPlan(solid.pose.position - reach);
         const Vec2 high = ToPlan(solid.pose.position + reach);
-        for (int x = FloorToInt(low.x / kBodyGrid); x <= FloorToInt(high.x / kBodyGrid); ++x) {
-            for (int z = FloorToInt(low.y / kBodyGrid); z <= FloorToInt(high.y / kBodyGrid); ++z)
-                near[{x, z}].push_back(i);
-        }
+        ForEachSquare(low, high, kBodyGrid, [&](Square square) { near[square].push_back(i); });
     }
     std::vector<SceneryCell> built;
     for (auto& [index, prop] : cells) {

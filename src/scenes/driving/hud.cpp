@@ -62,6 +62,10 @@ void hud::BindKeys(SceneObject& control, std::vector<Key> keys, const std::strin
 
 SpritePtr hud::Drawing(const std::string& name, float width) { return art::SvgSprite("hud/" + name, width); }
 
+SpritePtr hud::TrimmedDrawing(const std::string& name, float width) {
+    return art::SvgSpriteTrimmed("hud/" + name, width);
+}
+
 DrivingHud AddDrivingHud(Scene& scene, SceneObject& bus, const DrivingCameras& cameras) {
     auto canvas = ui::Canvas(scene, "Driving Canvas", kHudSortOrder);
     DrivingHud hud{.canvas = canvas, .controls = ui::Page(canvas, "Controls").Tagged(kHudTag)};

@@ -1,4 +1,3 @@
-#include "art/sprites/sprites.h"
 #include "game/bus/fuel/fuel_hud.h"
 #include "kits/vehicle/controls/speed_dial.h"
 #include "scenes/driving/hud_parts.h"
@@ -26,7 +25,7 @@ ui::Widget<Image> Dial(SceneObject& parent, const std::string& drawing, float si
 /// A needle drawn over the whole face of a dial, but shown only where it has any colour, as it turns about the face's
 /// middle: the interface then draws again only what it sweeps over.
 ui::Widget<Image> Needle(SceneObject& face, const std::string& drawing, float size) {
-    const SpritePtr sprite = art::SvgSpriteTrimmed("hud/" + drawing, size);
+    const SpritePtr sprite = TrimmedDrawing(drawing, size);
     const Rect part = sprite ? sprite->uv : Rect{{0, 0}, {1, 1}};
     auto needle = ui::Picture(face, sprite, Vec2{size} * part.Size());
     needle.Transform().SetPivot((Vec2{0.5f} - part.min) / part.Size());

@@ -13,6 +13,8 @@ ui::Widget<HorizontalLayout> KeyCap(SceneObject& parent, const std::string& name
 void BindKeys(SceneObject& control, std::vector<Key> keys, const std::string& name);
 /// A drawing of resources/svg/hud.
 SpritePtr Drawing(const std::string& name, float width);
+/// The same, showing only the part that has any colour.
+SpritePtr TrimmedDrawing(const std::string& name, float width);
 
 /// The steering of every control mode, the pedals and the gears.
 void AddDrivingControls(DrivingHud& hud, const DrivingCameras& cameras);
