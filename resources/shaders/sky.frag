@@ -17,7 +17,4 @@ void main() {
     // The dome thins out at the horizon, so that it always meets the fog.
     result = vec4(color.rgb + fogColor.rgb * (1.0 - color.a), 1.0);
 #endif
-#if GRADED
-    result = GradedOver(result, gl_FragCoord.xy);
-#endif
 }

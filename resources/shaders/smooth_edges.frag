@@ -1,4 +1,5 @@
-// Finds which way an edge runs through the pixel and blurs along it, never across. Unless BLENDED, it only copies.
+// Finds which way an edge runs through the pixel and blurs along it, never across; unless BLENDED, it only copies.
+// GRADED, it then grades the colours of the finished picture.
 // Each of the nine pixels around is read once and unfiltered, which costs a software rasteriser a quarter of a
 // filtered read. Half precision would cost it more: it converts at every step.
 uniform sampler2D mainTexture;
@@ -6,6 +7,18 @@ uniform sampler2D mainTexture;
 out vec4 result;
 
 vec3 At(int x, int y) { return texelFetch(mainTexture, ivec2(x, y), 0).rgb; }
+
+#if GRADED
+// More colour and contrast, warm in the light and cool in the shade, and darker toward the corners.
+vec3 Graded(vec3 color, vec2 onScreen) {
+    float brightness = dot(color, vec3(0.3, 0.55, 0.15));
+    color = clamp(mix(vec3(brightness), color, 1.14) + (brightness - 0.4) * vec3(0.06, 0.015, -0.05), 0.0, 1.0);
+    // The darkest tones are left alone, or the night could not be driven in.
+    color = mix(color, color * color * (3.0 - 2.0 * color), 0.5 * min(brightness, 0.6));
+    vec2 offCenter = onScreen - 0.5;
+    return color * (1.03 - 0.5 * dot(offCenter, offCenter));
+}
+#endif
 
 void main() {
     ivec2 here = ivec2(gl_FragCoord.xy);
@@ -36,8 +49,12 @@ void main() {
     vec3 corners = along.x * along.y >= 0.0 ? northEast + southWest : northWest + southEast;
     vec3 row = mix(center, 0.5 * (west + east), reach.x);
     vec3 nextRows = mix(0.5 * (south + north), 0.5 * corners, reach.x);
-    result = vec4(mix(row, nextRows, reach.y), 1.0);
+    vec3 color = mix(row, nextRows, reach.y);
 #else
-    result = vec4(At(here.x, here.y), 1.0);
+    vec3 color = At(here.x, here.y);
 #endif
+#if GRADED
+    color = Graded(color, gl_FragCoord.xy / vec2(textureSize(mainTexture, 0)));
+#endif
+    result = vec4(color, 1.0);
 }

@@ -101,7 +101,4 @@ void main() {
 #else
     result = vec4(mix(color.rgb + added, fogColor.rgb, fog), 1.0);
 #endif
-#if GRADED
-    result = GradedOver(result, gl_FragCoord.xy);
-#endif
 }

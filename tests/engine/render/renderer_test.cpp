@@ -347,6 +347,8 @@ TEST_F(Picture, TheHighestLevelSmoothsEdgesAndGradesTheWorld) {
 
     Quality::SetLevel(Quality::kLevelCount - 1);
     EXPECT_TRUE(hasMidTones());
+    // The finished picture is graded, whether the samples smoothed its edges or the filter does.
+    EXPECT_LT(At(2, 2).g + 10, At(32, 2).g);
     // Without samples, as in the city, the filter smooths the steps. It blurs along an edge and never across, so one
     // that runs along the pixels stays sharp.
     Quality::Settings().antiAliasing = 0;

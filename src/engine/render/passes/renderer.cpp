@@ -11,7 +11,8 @@ constexpr std::chrono::milliseconds kRehearsalTime{25};
 
 }  // namespace
 
-Renderer::Canvas::Canvas(IVec2 size, int samples, bool isResolvedOnScreen) : size(size), samples(samples) {
+Renderer::Canvas::Canvas(IVec2 size, int samples, bool isResolvedOnScreen, bool isGraded)
+    : size(size), samples(samples), isResolvedOnScreen(samples > 1 && isResolvedOnScreen), isGraded(isGraded) {
     if (samples > 1) {
         multisampled.emplace(size, samples, isResolvedOnScreen ? gl::RenderTarget::ScreenFormat() : GL_RGBA8);
     }
@@ -155,14 +156,16 @@ void Renderer::BindScreen(IVec2 size) const {
 
 SunShadows Renderer::ReadyCanvas(const View& view, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
-    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing)) {
+    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing) && !view.isGraded) {
         canvas.reset();
-    } else if (!canvas || canvas->size != size || canvas->samples != quality.antiAliasing) {
-        canvas.emplace(size, quality.antiAliasing, screenTakesSamples.value_or(true));
+    } else if (!canvas || canvas->size != size || canvas->samples != quality.antiAliasing ||
+               canvas->isGraded != view.isGraded) {
+        canvas.emplace(size, quality.antiAliasing, screenTakesSamples.value_or(true) && !view.isGraded, view.isGraded);
     }
 
+    if (canvas) canvas->isFiltered = !canvas->multisampled && quality.smoothsEdges && view.camera.allowsPostProcessing;
     // A new picture binds itself to the active unit, which must not be the shadows'.
-    if (canvas && (!canvas->multisampled || !screenTakesSamples.value_or(true))) canvas->Plain();
+    if (canvas && !canvas->isResolvedOnScreen) canvas->Plain();
     return shadowPass.Draw(gpu, view);
 }
 
@@ -179,7 +182,7 @@ void Renderer::DrawOnScreen(const View& view, const DrawList* list, const SunSha
     worldPass.Draw(view, shadows, list ? *list : DrawList(view));
     if (!canvas) return;
     // Samples that the screen may refuse are resolved at once, so that the next canvas can be made in time.
-    if (isInLayer && (!canvas->multisampled || screenTakesSamples.value_or(false))) {
+    if (isInLayer && (!canvas->isResolvedOnScreen || screenTakesSamples.value_or(false))) {
         isPending = true;
         glFlush();  // Its pixels are filled from now on.
     } else {
@@ -194,8 +197,7 @@ void Renderer::Rehearse(const View& view, const SunShadows& shadows) {
 }
 
 void Renderer::ShowCanvas(IVec2 size) {
-    if (canvas->multisampled && screenTakesSamples.value_or(true)) {
-        // The colours were graded as they were drawn, so the samples need only be resolved.
+    if (canvas->isResolvedOnScreen) {
         screenTakesSamples = canvas->multisampled->ResolveOntoScreen();
         // Only the screen can take the samples, so a still world is copied from there.
         if (*screenTakesSamples && isDrawingStill) still->TakeWorldFromScreen();
@@ -209,7 +211,9 @@ void Renderer::ShowCanvas(IVec2 size) {
     BindScreen(size);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = !canvas->multisampled});
+    // Grading the finished picture costs one read a pixel, where grading each surface as it is drawn would cost as
+    // many as there are surfaces over it.
+    gpu.Use({.source = gl::Source::SmoothEdges, .isBlended = canvas->isFiltered, .isGraded = canvas->isGraded});
     canvas->Plain();
     canvas->picture->Bind(gl::Unit::Main);
     glBindVertexArray(0);

@@ -41,16 +41,20 @@ public:
     static Bitmap ReadScreen(IVec2 screenSize);
 
 private:
-    /// Where the world is drawn when its edges are smoothed on the way to the screen. Samples go straight onto the
-    /// screen where the driver allows; the plain picture is only made for the filter, or where it does not.
+    /// Where the world is drawn when its edges are smoothed or its colours graded on the way to the screen. Samples
+    /// go straight onto the screen where the driver allows and the colours need no grading; the plain picture is only
+    /// made for the last pass, or where the driver does not.
     struct Canvas {
-        Canvas(IVec2 size, int samples, bool isResolvedOnScreen);
+        Canvas(IVec2 size, int samples, bool isResolvedOnScreen, bool isGraded);
 
         /// Made on first use.
         const gl::RenderTarget& Plain();
 
         IVec2 size;
         int samples;
+        bool isResolvedOnScreen;
+        bool isGraded;
+        bool isFiltered = false;  ///< Where there are no samples, a filter smooths the edges.
         std::optional<gl::Image> picture;
         std::optional<gl::RenderTarget> plain;
         std::optional<gl::RenderTarget> multisampled;

@@ -43,7 +43,7 @@ struct View {
     float sight;  ///< The distance at which the fog is complete, which is never beyond the far plane.
     /// Of what the camera shows up to the sight: four near, then four deep.
     std::array<Vec3, 8> corners;
-    /// The colours are graded as they are drawn, which only the picture on the screen is.
+    /// The colours of the finished picture are graded, which only the picture on the screen is.
     bool isGraded;
     const Light* sun = nullptr;
     std::vector<ViewSpot> spots;

@@ -23,12 +23,11 @@ struct ViewUniforms {
     Color fogColor;
     Vec4 fogRamp;
     Vec4 shadowArea;
-    Vec4 screen;
 };
 
 Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 
-ViewUniforms UniformsOf(const View& view, const SunShadows& shadows, IVec2 pictureSize) {
+ViewUniforms UniformsOf(const View& view, const SunShadows& shadows) {
     const RenderSettings& air = view.settings;
     const Color sunColor = view.sun ? view.sun->color * view.sun->intensity : kBlack;
     const float fogStart = std::min(air.fogStart, view.sight * 0.9f);
@@ -43,21 +42,20 @@ ViewUniforms UniformsOf(const View& view, const SunShadows& shadows, IVec2 pictu
             .ambientGround = air.ambientGround,
             .fogColor = air.fogColor,
             .fogRamp = {perMetre, -fogStart * perMetre, 0, 0},
-            .shadowArea = shadows.area,
-            .screen = {1.0f / Vec2{glm::max(pictureSize, 1)}, 0, 0}};
+            .shadowArea = shadows.area};
 }
 
 void Upload(const ViewUniforms& uniforms) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 }
 
-/// A sphere seen from inside, clear at and below the horizon; without its underside it ends there.
-MeshPtr MakeDome(bool hasUnderside) {
+/// A sphere seen from inside, clear toward the horizon, which it ends at: beneath it the clear stands in for it.
+MeshPtr MakeDome() {
     constexpr uint32_t kSides = 32;
     constexpr float kHazeHeight = 2.5f;
-    constexpr float kHeights[] = {-90, 0, kHazeHeight, 10, 20, 32, 48, 68, 90};
+    constexpr float kHeights[] = {0, kHazeHeight, 10, 20, 32, 48, 68, 90};
     MeshData mesh;
-    for (const float height : std::span(kHeights).subspan(hasUnderside ? 0 : 1)) {
+    for (const float height : kHeights) {
         for (uint32_t side = 0; side <= kSides; ++side) {
             const float around = static_cast<float>(side) / kSides;
             const Vec3 direction = Euler(-height, around * 360, 0) * kForward;
@@ -119,7 +117,7 @@ MaterialPtr SkyOf(const View& view) {
 
 }  // namespace
 
-WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome(true)), upperDome(MakeDome(false)) {
+WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome()) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewUniforms);
     Upload({});
     glDepthFunc(GL_LEQUAL);
@@ -127,24 +125,19 @@ WorldPass::WorldPass(gl::Gpu& gpu) : gpu(gpu), dome(MakeDome(true)), upperDome(M
 }
 
 void WorldPass::Draw(const View& view, const SunShadows& shadows, const DrawList& list) {
-    // The camera's own size, that of the target bound for it: asking the driver would wait for all sent before.
-    Upload(UniformsOf(view, shadows, view.camera.PixelSize()));
+    Upload(UniformsOf(view, shadows));
 
     // Beneath the horizon a clear sky shows only the fog, and one that lets light through shows what lies behind it:
-    // where nothing stands there, the clear gives the same colour for less. Colours graded as they are drawn darken
-    // toward the corners, which the clear cannot.
+    // where nothing stands there, the clear gives the same colour for less.
     const MaterialPtr sky = SkyOf(view);
-    const bool isSkyClear = sky && !IsBlended(*sky);
-    const bool drawsUnderside = isSkyClear && view.isGraded;
-    const Color background =
-        isSkyClear && !view.isGraded ? view.settings.fogColor.WithAlpha(1) : view.camera.background;
+    const Color background = sky && !IsBlended(*sky) ? view.settings.fogColor.WithAlpha(1) : view.camera.background;
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 
     for (const DrawItem& item : list.solid) DrawSurface(view, shadows, item);
-    if (sky) DrawSky(view, sky, drawsUnderside ? dome : upperDome);
+    if (sky) DrawSky(view, sky);
     for (const DrawItem& item : list.blended) DrawSurface(view, shadows, item);
 
     glDisable(GL_DEPTH_TEST);
@@ -181,7 +174,6 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
                               .hasGloss = hasGloss,
                               .hasFineGloss = hasGloss && Quality::Settings().hasFineGloss,
                               .hasSharpTextures = Quality::Settings().sharpensTextures,
-                              .isGraded = view.isGraded,
                               .spots = spots.count,
                               .shadowTaps = isShadowed ? shadows.taps : uint8_t{0}};
     const gl::Program& program = gpu.Use(variant);
@@ -208,20 +200,18 @@ void WorldPass::DrawSurface(const View& view, const SunShadows& shadows, const D
     Finish(program, item, kind == Shader::Kind::Error ? kErrorColor : overrides.color.value_or(material.color), depths);
 }
 
-void WorldPass::DrawSky(const View& view, const MaterialPtr& sky, const MeshPtr& domeShown) {
+void WorldPass::DrawSky(const View& view, const MaterialPtr& sky) {
     const auto draw = [&](const Surface& surface) {
         if (!IsDrawable(surface)) return;
         Material& material = *surface.material;
-        const gl::Variant variant{.source = gl::Source::Sky,
-                                  .isTextured = material.texture != nullptr,
-                                  .isBlended = IsBlended(material),
-                                  .isGraded = view.isGraded};
+        const gl::Variant variant{
+            .source = gl::Source::Sky, .isTextured = material.texture != nullptr, .isBlended = IsBlended(material)};
         Finish(gpu.Use(variant), {&surface},
                BindShader(material) == Shader::Kind::Error ? kErrorColor : material.color);
     };
     glDisable(GL_CULL_FACE);
     glDepthRangef(1, 1);
-    draw({domeShown, sky});
+    draw({dome, sky});
     for (const Surface& body : view.settings.skyBodies) draw(body);
     glDepthRangef(0, 1);
 }

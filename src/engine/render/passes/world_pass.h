@@ -20,7 +20,7 @@ public:
 private:
     /// Unless `isWhole`, leaves out what of a block lies wholly outside the view.
     void DrawSurface(const View& view, const SunShadows& shadows, const DrawItem& item, bool isWhole = false);
-    void DrawSky(const View& view, const MaterialPtr& sky, const MeshPtr& domeShown);
+    void DrawSky(const View& view, const MaterialPtr& sky);
     /// What every shader does alike: blending, tint, texture, and the triangles themselves.
     /// With `depths`, along the heading that the mesh was last sorted for, only what reaches between them is drawn.
     void Finish(const gl::Program& program, const DrawItem& item, Color tint,
@@ -29,7 +29,6 @@ private:
     gl::Gpu& gpu;
     gl::BufferHandle viewUniforms;
     MeshPtr dome;
-    MeshPtr upperDome;  ///< Where the clear stands in for the underside.
 };
 
 }  // namespace busline
