@@ -775,10 +775,11 @@ TEST_F(MovingWorld, ShowsTheInterfaceAsItWouldBeDrawnOverTheWorldAndRedrawsOnlyW
     // each run of them along a row that differs from the run above.
     EXPECT_EQ(window.Stats().triangles, 2 + 2 * 4);
 
-    // A move draws again where the square was and where it is, with each triangle that reaches there.
+    // A move draws again where the square was and where it is, emptied by a quad first, with each triangle that
+    // reaches there.
     squares[0].corner = {24, 8};
     Steps(1);
-    EXPECT_EQ(window.Stats().triangles, 2 + 2 * 3 + 2 + 2 * 4);
+    EXPECT_EQ(window.Stats().triangles, 2 + 2 + 2 * 3 + 2 + 2 * 4);
     EXPECT_EQ(Under(12, 20), Pack(kRed));
     EXPECT_EQ(Under(26, 10), Pack(kGreen));
     EXPECT_EQ(Under(42, 42), overStill.At(42, kSide - 1 - 42));

@@ -87,14 +87,13 @@ void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
     const std::vector<Rect> areas = isWhole ? std::vector{whole} : ChangedAreas(held, overlay, Size(), kMostAreas);
     if (!areas.empty()) {
         target.Bind();
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        for (const Rect& area : areas) {
-            Scissor(area, Size());
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
         const bool isAll = areas.front() == whole;
+        if (isAll) {
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            Blank(gpu, areas);
+        }
         DrawOverlay(gpu, overlay, Size(), isAll ? std::span<const Rect>{} : std::span(areas));
         if (std::vector<Rect> now = CoveredBy(overlay, Size()); now != covered) {
             covered = std::move(now);
@@ -103,6 +102,21 @@ void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
     }
     heldRevisions = TextureRevisions(overlay);
     std::swap(held, overlay);
+}
+
+void InterfaceLayer::Blank(gl::Gpu& gpu, std::span<const Rect> areas) const {
+    // Drawn, not cleared: to a software rasteriser each clear of a part is a draw of its own, with all its state set
+    // and put back. The areas lie on whole pixels, as the scissor that the interface is then drawn in.
+    const gl::Geometry quads(QuadsOver(areas, Size(), kClear));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{Size()}, 0, 0});
+    const auto corners = static_cast<uint32_t>(areas.size() * 6);
+    quads.Draw(0, corners);
+    gpu.Count(static_cast<int>(corners / 3));
 }
 
 void InterfaceLayer::DrawOver(gl::Gpu& gpu) {

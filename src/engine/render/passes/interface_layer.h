@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/gpu.h"
@@ -27,6 +28,9 @@ public:
     const std::vector<Rect>& Covered() const { return covered; }
 
 private:
+    /// Empties the areas, which are not the whole picture.
+    void Blank(gl::Gpu& gpu, std::span<const Rect> areas) const;
+
     gl::Image picture;
     gl::RenderTarget target;
     Overlay held;

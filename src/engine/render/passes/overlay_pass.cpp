@@ -118,12 +118,12 @@ void DrawBatches(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<con
 
 }  // namespace
 
-Overlay QuadsOver(std::span<const Rect> areas, IVec2 size) {
+Overlay QuadsOver(std::span<const Rect> areas, IVec2 size, Color color) {
     Overlay quads;
     for (const Rect& area : areas) {
         const auto first = static_cast<uint32_t>(quads.vertices.size());
         for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
-            quads.vertices.push_back({corner, corner / Vec2{size}, Pack(kWhite)});
+            quads.vertices.push_back({corner, corner / Vec2{size}, Pack(color)});
         }
         for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) quads.indices.push_back(first + corner);
     }

@@ -20,7 +20,8 @@ std::vector<int> TextureRevisions(const Overlay& overlay);
 /// it may look different.
 bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay);
 
-/// White quads over the areas of a picture `size` pixels large, each showing the same place of a texture as large.
-Overlay QuadsOver(std::span<const Rect> areas, IVec2 size);
+/// Quads of a colour over the areas of a picture `size` pixels large, each showing the same place of a texture as
+/// large.
+Overlay QuadsOver(std::span<const Rect> areas, IVec2 size, Color color = kWhite);
 
 }  // namespace busline
