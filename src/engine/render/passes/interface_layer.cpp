@@ -107,30 +107,14 @@ void InterfaceLayer::Update(gl::Gpu& gpu, Overlay& overlay) {
 void InterfaceLayer::Blank(gl::Gpu& gpu, std::span<const Rect> areas) const {
     // Drawn, not cleared: to a software rasteriser each clear of a part is a draw of its own, with all its state set
     // and put back. The areas lie on whole pixels, as the scissor that the interface is then drawn in.
-    const gl::Geometry quads(QuadsOver(areas, Size(), kClear));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay});
-    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{Size()}, 0, 0});
-    const auto corners = static_cast<uint32_t>(areas.size() * 6);
-    quads.Draw(0, corners);
-    gpu.Count(static_cast<int>(corners / 3));
+    DrawQuads(gpu, gl::Geometry(QuadsOver(areas, Size(), kClear)), areas.size(), Size(), false, false);
 }
 
 void InterfaceLayer::DrawOver(gl::Gpu& gpu) {
     if (covered.empty()) return;
     if (!covers) covers.emplace(QuadsOver(covered, Size()));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
-    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{Size()}, 0, 0});
     picture.Bind(gl::Unit::Main);
-    const auto corners = static_cast<uint32_t>(covered.size() * 6);
-    covers->Draw(0, corners);
-    gpu.Count(static_cast<int>(corners / 3));
+    DrawQuads(gpu, *covers, covered.size(), Size(), true, true);
 }
 
 }  // namespace busline

@@ -130,6 +130,18 @@ Overlay QuadsOver(std::span<const Rect> areas, IVec2 size, Color color) {
     return quads;
 }
 
+void DrawQuads(gl::Gpu& gpu, const gl::Geometry& quads, size_t areaCount, IVec2 size, bool isTextured, bool isBlended) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    gl::Switch(GL_BLEND, isBlended);
+    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = isTextured});
+    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / Vec2{size}, 0, 0});
+    const auto corners = static_cast<uint32_t>(areaCount * 6);
+    quads.Draw(0, corners);
+    gpu.Count(static_cast<int>(corners / 3));
+}
+
 void DrawOverlay(gl::Gpu& gpu, const Overlay& overlay, IVec2 size, std::span<const Rect> areas) {
     if (overlay.indices.empty()) return;
     if (areas.empty()) return DrawBatches(gpu, overlay, size, {});

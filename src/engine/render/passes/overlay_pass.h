@@ -23,5 +23,8 @@ bool AreTexturesEdited(std::span<const int> revisions, const Overlay& overlay);
 /// Quads of a colour over the areas of a picture `size` pixels large, each showing the same place of a texture as
 /// large.
 Overlay QuadsOver(std::span<const Rect> areas, IVec2 size, Color color = kWhite);
+/// Draws quads that `QuadsOver` made for so many areas on the bound target, `size` pixels large: with the texture bound
+/// to the main unit if `isTextured`, and over what is there if `isBlended`, in its place if not.
+void DrawQuads(gl::Gpu& gpu, const gl::Geometry& quads, size_t areaCount, IVec2 size, bool isTextured, bool isBlended);
 
 }  // namespace busline

@@ -156,14 +156,15 @@ void Renderer::BindScreen(IVec2 size) const {
 
 SunShadows Renderer::ReadyCanvas(const View& view, IVec2 size) {
     const QualitySettings& quality = Quality::Settings();
-    if (quality.antiAliasing <= 1 && !(quality.smoothsEdges && view.camera.allowsPostProcessing) && !view.isGraded) {
+    const bool smoothsEdges = quality.smoothsEdges && view.camera.allowsPostProcessing;
+    if (quality.antiAliasing <= 1 && !smoothsEdges && !view.isGraded) {
         canvas.reset();
     } else if (!canvas || canvas->size != size || canvas->samples != quality.antiAliasing ||
                canvas->isGraded != view.isGraded) {
         canvas.emplace(size, quality.antiAliasing, screenTakesSamples.value_or(true) && !view.isGraded, view.isGraded);
     }
 
-    if (canvas) canvas->isFiltered = !canvas->multisampled && quality.smoothsEdges && view.camera.allowsPostProcessing;
+    if (canvas) canvas->isFiltered = !canvas->multisampled && smoothsEdges;
     // A new picture binds itself to the active unit, which must not be the shadows'.
     if (canvas && !canvas->isResolvedOnScreen) canvas->Plain();
     return shadowPass.Draw(gpu, view);

@@ -355,21 +355,13 @@ void StillPicture::Compose(gl::Gpu& gpu, Overlay& overlay, const std::vector<Rec
 
 void StillPicture::PutWorldBack(gl::Gpu& gpu, const std::vector<Rect>& areas) {
     // Drawn, not blitted: a software rasteriser waits for all its threads around every blit.
-    const Vec2 size{Size()};
     // A glow that breathes changes the same areas frame after frame, which then need no new patches on the card.
     if (!patches || patchAreas != areas) {
         patches.emplace(QuadsOver(areas, Size()));
         patchAreas = areas;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    const gl::Program& program = gpu.Use({.source = gl::Source::Overlay, .isTextured = true});
-    program.Set(gl::Uniform::PixelSize, Vec4{1.0f / size, 0, 0});
     world.Bind(gl::Unit::Main);
-    const auto corners = static_cast<uint32_t>(areas.size() * 6);
-    patches->Draw(0, corners);
-    gpu.Count(static_cast<int>(corners / 3));
+    DrawQuads(gpu, *patches, areas.size(), Size(), true, false);
 }
 
 void StillPicture::Show() const {
