@@ -141,6 +141,11 @@ TEST_F(Daemon, ClosesConnectionsThatMissTheirDeadlines) {
 }
 
 TEST_F(Daemon, AnswersTheCrowdOfOneAddressWith503AndServesTheOthers) {
+    // Deadlines far enough away that a busy machine cannot make them cut the idle connections while they are counted.
+    HttpDaemon::Limits patient = ShortLimits();
+    patient.secondsIdle = 30;
+    patient.headersTime = 30s;
+    daemon.emplace("127.0.0.1", 0, Handlers(), patient);
     std::vector<int> idle;
     for (int client = 0; client < 4; ++client) idle.push_back(Connect("127.0.7.3", daemon->Port()));
     // A connection counts once one of the daemon's threads has taken it in, which a busy machine may delay.
@@ -152,7 +157,9 @@ TEST_F(Daemon, AnswersTheCrowdOfOneAddressWith503AndServesTheOthers) {
     EXPECT_EQ(crowded, 503);
     EXPECT_EQ(Exchange(Post("Content-Length: 2\r\n", "{}"), "127.0.7.4"), 200);
 
-    // Past twice the limit, a connection is closed before it can say anything.
+    // Past twice the limit, a connection is closed before it can say anything. The connection that was answered 503
+    // counts until the daemon has seen it closed, which it is given a moment for.
+    std::this_thread::sleep_for(200ms);
     for (int client = 0; client < 8; ++client) idle.push_back(Connect("127.0.7.3", daemon->Port()));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(std::ranges::count_if(idle, IsOpen), 8);
