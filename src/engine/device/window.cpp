@@ -12,6 +12,7 @@
 #include "engine/core/scenes.h"
 #include "engine/device/browser.h"
 #include "engine/device/device.h"
+#include "engine/device/frame_pacing.h"
 #include "engine/device/screen.h"
 #include "engine/device/sdl_input.h"
 #include "engine/render/passes/renderer.h"
@@ -131,6 +132,7 @@ struct Window::Native {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Renderer renderer;
+    FramePacing pacing;
     std::optional<bool> verticalSync;
 };
 
@@ -173,9 +175,15 @@ void Window::RunUntilQuit() {
             const auto second = SteadyClock::duration(std::chrono::seconds(1));
             due = std::max(due + second / rate, SteadyClock::now());
             // Only a frame that is late runs the next one's game code before it is shown.
-            if (due > SteadyClock::now()) ShowDrawnFrame();
+            const bool isOnTime = due > SteadyClock::now();
+            if (isOnTime) ShowDrawnFrame();
+            const std::chrono::duration<float> spare = isOnTime ? due - SteadyClock::now() : SteadyClock::duration{0};
+            native->pacing.Take(spare / std::chrono::duration<float>(second / rate));
+            native->renderer.SetUnhurried(native->pacing.IsRelaxed());
             WaitForFrame(lastFrame + second / kFastestWakingRate, due);
             due = std::min(due, SteadyClock::now());
+        } else {
+            native->renderer.SetUnhurried(false);
         }
     }
 }

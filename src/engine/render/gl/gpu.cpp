@@ -63,7 +63,7 @@ void Gpu::Count(int triangles, int draws) {
     trianglesQueued += triangles;
     if (!isSoftware || trianglesQueued < kTrianglesPerFlush) return;
     trianglesQueued = 0;
-    glFlush();
+    if (flushesAsItGoes) glFlush();
 }
 
 void Gpu::DropUnused() {

@@ -22,6 +22,8 @@ public:
     void Forget() { still.reset(); }
     const FrameStats& Stats() const { return gpu.stats; }
     bool IsSoftware() const { return gpu.IsSoftware(); }
+    /// Frames that have time to spare before they are due need not have their pixels filled as soon as they can be.
+    void SetUnhurried(bool isUnhurried) { gpu.flushesAsItGoes = !isUnhurried; }
 
     /// The screen still holds the last frame's picture when the next begins, so that only changes need drawing.
     bool screenKeepsPicture = false;
