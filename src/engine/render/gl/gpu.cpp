@@ -11,6 +11,9 @@ namespace {
 /// as the frame goes lets the two overlap, and the smaller the last batch, the sooner the frame is filled; much more
 /// often, waking those threads costs more than it gains.
 constexpr int kTrianglesPerFlush = 5'000;
+/// A frame that has time to spare wakes them a third as often, in the city at the lowest quality about once before its
+/// end. Leaving them asleep until the end saves no more, and leaves so little time that a frame may be late.
+constexpr int kTrianglesPerUnhurriedFlush = 15'000;
 /// The streets that the bus has left behind are not kept twice; a mesh is quickly sent again.
 constexpr int kDrawingsAMeshIsKept = 300;
 /// A picture painted ahead for a screen that is shown at once; one that is not is painted again when it is.
@@ -61,9 +64,9 @@ void Gpu::Count(int triangles, int draws) {
     stats.triangles += triangles;
     stats.drawCalls += draws;
     trianglesQueued += triangles;
-    if (!isSoftware || trianglesQueued < kTrianglesPerFlush) return;
+    if (!isSoftware || trianglesQueued < (isUnhurried ? kTrianglesPerUnhurriedFlush : kTrianglesPerFlush)) return;
     trianglesQueued = 0;
-    if (flushesAsItGoes) glFlush();
+    glFlush();
 }
 
 void Gpu::DropUnused() {

@@ -69,8 +69,8 @@ public:
     FrameStats stats;
     /// A software rasteriser fills triangles only after a flush. Flushing as the frame goes has its threads fill the
     /// first while the rest are still being sent, so that the frame is done sooner; but each flush wakes them all
-    /// again, for more of the processor's time. A frame that has time to spare can leave them asleep until its end.
-    bool flushesAsItGoes = true;
+    /// again, for more of the processor's time. A frame that has time to spare can leave them asleep for longer.
+    bool isUnhurried = false;
 
     /// A rasteriser that runs on the processor's cores.
     bool IsSoftware() const { return isSoftware; }

@@ -23,7 +23,7 @@ public:
     const FrameStats& Stats() const { return gpu.stats; }
     bool IsSoftware() const { return gpu.IsSoftware(); }
     /// Frames that have time to spare before they are due need not have their pixels filled as soon as they can be.
-    void SetUnhurried(bool isUnhurried) { gpu.flushesAsItGoes = !isUnhurried; }
+    void SetUnhurried(bool isUnhurried) { gpu.isUnhurried = isUnhurried; }
 
     /// The screen still holds the last frame's picture when the next begins, so that only changes need drawing.
     bool screenKeepsPicture = false;
