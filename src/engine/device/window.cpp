@@ -173,12 +173,13 @@ void Window::RunUntilQuit() {
         engine.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (const int rate = Device::Get().targetFrameRate; rate > 0) {
             const auto second = SteadyClock::duration(std::chrono::seconds(1));
-            due = std::max(due + second / rate, SteadyClock::now());
+            const auto interval = second / rate;
+            due = std::max(due + interval, SteadyClock::now());
             // Only a frame that is late runs the next one's game code before it is shown.
             const bool isOnTime = due > SteadyClock::now();
             if (isOnTime) ShowDrawnFrame();
-            const std::chrono::duration<float> spare = isOnTime ? due - SteadyClock::now() : SteadyClock::duration{0};
-            native->pacing.Take(spare / std::chrono::duration<float>(second / rate));
+            const auto spare = isOnTime ? due - SteadyClock::now() : SteadyClock::duration{0};
+            native->pacing.Take(std::chrono::duration<float>(spare) / interval);
             native->renderer.SetUnhurried(native->pacing.IsRelaxed());
             WaitForFrame(lastFrame + second / kFastestWakingRate, due);
             due = std::min(due, SteadyClock::now());
